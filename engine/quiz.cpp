@@ -1,0 +1,279 @@
+#include "quiz.h"
+
+#include <stdexcept>
+
+namespace lumarek {
+
+namespace {
+
+constexpr int kColumnName = 1;
+constexpr int kColumnExponent = 3;
+constexpr int kColumnNumber = 4;
+
+// Lead-in when a column is stated, tail when it is asked.
+constexpr std::array<const char*, kPrefixColumns> kLeadIns{
+    "Przedrostek \"", "Symbol \"", "10 do potęgi ", "Liczba "};
+constexpr std::array<const char*, kPrefixColumns> kLeadOuts{"\"", "\"", "", ""};
+constexpr std::array<const char*, kPrefixColumns> kTails{
+    " to przedrostek o następującej nazwie:",
+    " to następujący symbol przedrostka:",
+    " to liczba równa następującej potędze liczby dziesięć:",
+    " oznacza następującą liczbę",
+};
+
+constexpr const char* kCertificateOffer = "Jeżeli chcesz wydrukować cenzurkę kliknij na klawisz \"OK\"";
+constexpr const char* kAllKnownRefusal = "Musi być\rwyłączona przynajmniej jedna opcja!";
+
+bool PairRejected(int given, int asked)
+{
+    return asked == given || (given == kColumnExponent && asked == kColumnNumber) ||
+           (given == kColumnNumber && asked == kColumnExponent);
+}
+
+} // namespace
+
+int Percent(int score, int questionCount)
+{
+    if (questionCount <= 0) {
+        throw std::invalid_argument("a round has at least one question");
+    }
+    return score * 100 / questionCount;
+}
+
+std::string Grade(int percent)
+{
+    if (percent <= 30) return "niedostateczny";
+    if (percent <= 50) return "dopuszczający";
+    if (percent <= 80) return "dostateczny";
+    if (percent <= 89) return "dobry";
+    if (percent <= 99) return "bardzo dobry";
+    return "celujący";
+}
+
+std::string GradeRemark(int percent, int questionCount)
+{
+    if (percent <= 30) return "Nie zapamiętałeś nazwy przedrostków i ich znaczenia. Powinieneś powtórzyć test";
+    if (percent <= 50) {
+        return "Bardzo słabo zapamiętałeś nazwy przedrostków i ich znaczenie. Powinieneś powtórzyć test";
+    }
+    if (percent <= 80) return "Słabo zapamiętałeś nazwy przedrostków i ich znaczenie. Powinieneś powtórzyć test";
+
+    const char* lead = percent <= 89 ? "Dobrze" : percent <= 99 ? "Bardzo dobrze" : "Wspaniale";
+    if (questionCount >= 20) {
+        return std::string(lead) + " zapamiętałeś wszystkie przedrostki";
+    }
+    return std::string(lead) +
+           " zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do minimum 20.";
+}
+
+std::string ScopeText(bool commonOnly)
+{
+    return commonOnly ? "przedrostki najczęściej używane" : "wszystkie przedrostki";
+}
+
+std::string RangeText(const std::array<bool, 4>& known)
+{
+    static constexpr std::array<const char*, 4> kPhrases{
+        "Bez nazw przedrostków",
+        "Bez symboli przedrostków",
+        "Bez wykładników potęg",
+        "Bez liczb oznaczających przedrostki",
+    };
+    std::string text;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i]) {
+            if (!text.empty()) text += ", ";
+            text += kPhrases[i];
+        }
+    }
+    return text.empty() ? "Wszystko" : text;
+}
+
+TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known)
+{
+    TRoundSummary s;
+    s.Percent = Percent(score, questionCount);
+    s.Grade = Grade(s.Percent);
+    s.GradeRemark = GradeRemark(s.Percent, questionCount);
+    s.ScopeText = ScopeText(commonOnly);
+    s.RangeText = RangeText(known);
+    s.OffersCertificate = s.Percent >= 81;
+    s.Message = "Zakończono test\rTwoja skuteczność to: " + std::to_string(s.Percent) + " %\rUzyskana ocena: " +
+                s.Grade + "\r" + s.GradeRemark;
+    if (s.OffersCertificate) {
+        s.Message += "\r";
+        s.Message += kCertificateOffer;
+    }
+    return s;
+}
+
+std::string QuestionText(const TPrefixTable& table, int row, TPrefixColumn given, TPrefixColumn asked)
+{
+    const auto g = static_cast<std::size_t>(static_cast<int>(given) - 1);
+    const auto a = static_cast<std::size_t>(static_cast<int>(asked) - 1);
+    if (g >= kLeadIns.size() || a >= kTails.size()) {
+        throw std::out_of_range("no such prefix column");
+    }
+    return kLeadIns[g] + table.Cell(row, given) + kLeadOuts[g] + kTails[a];
+}
+
+TQuiz::TQuiz(IQuizWindow& window, IRandom& random, IClock& clock)
+    : window_(window), random_(random), clock_(clock)
+{
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        tops_[static_cast<std::size_t>(b - 1)] = InitialTop(b);
+    }
+}
+
+void TQuiz::FormCreate() { prefixTable_.Fill(); }
+
+int TQuiz::AnswerTop(int button) const
+{
+    if (button < 1 || button > kAnswerButtons) {
+        throw std::out_of_range("no such answer button");
+    }
+    return tops_[static_cast<std::size_t>(button - 1)];
+}
+
+bool TQuiz::KnownFlag(int column) const { return window_.CheckBoxChecked(column + 1); }
+
+bool TQuiz::AllKnown() const
+{
+    for (int column = 1; column <= kPrefixColumns; ++column) {
+        if (!KnownFlag(column)) return false;
+    }
+    return true;
+}
+
+void TQuiz::SetScore(int score)
+{
+    // The gauge keeps its progress within its range.
+    score_ = score < gaugeMin_ ? gaugeMin_ : score > gaugeMax_ ? gaugeMax_ : score;
+    window_.SetGauge(gaugeMin_, gaugeMax_, score_);
+}
+
+void TQuiz::BitBtn1Click()
+{
+    if (AllKnown()) {
+        window_.ShowMessage(kAllKnownRefusal, TMessageButtons::Ok);
+        return;
+    }
+    gaugeMin_ = 0;
+    gaugeMax_ = window_.QuestionCount();
+    SetScore(0);
+    window_.SetPanelVisible(false);
+    questionNo_ = 1;
+    NextQuestion();
+    window_.SetQuestionNumberVisible(true);
+}
+
+void TQuiz::BitBtn2Click()
+{
+    window_.SetPanelVisible(true);
+    window_.SetQuestionNumberVisible(false);
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        window_.SetAnswerVisible(b, false);
+    }
+}
+
+void TQuiz::BitBtn3Click() { Advance(); }
+
+void TQuiz::AnswerClick(int button)
+{
+    clickedRow_ = static_cast<std::uint8_t>(button);
+    if (clickedRow_ == correctRow_) {
+        SetScore(score_ + 1);
+    }
+    Advance();
+}
+
+void TQuiz::Advance()
+{
+    ++questionNo_;
+    try {
+        if (questionNo_ > window_.QuestionCount()) {
+            ShowRoundSummary();
+        }
+    } catch (...) {
+        // The summary has already reset the round: the pupil gets the next question
+        // and then hears about the failure.
+        NextQuestion();
+        throw;
+    }
+    NextQuestion();
+}
+
+void TQuiz::ShowRoundSummary()
+{
+    const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
+    const TRoundSummary s = SummariseRound(score_, window_.QuestionCount(), window_.CheckBoxChecked(1), known);
+    const TMessageResult answer =
+        window_.ShowMessage(s.Message, s.OffersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
+
+    const auto reset = [this] {
+        questionNo_ = 1;
+        SetScore(0);
+    };
+    if (s.OffersCertificate && answer == TMessageResult::Ok) {
+        try {
+            window_.PrintCertificate("", s.Grade, s.ScopeText, s.RangeText);
+        } catch (...) {
+            reset();
+            throw;
+        }
+    }
+    reset();
+}
+
+void TQuiz::NextQuestion()
+{
+    // With every kind of answer known no column pair can be asked: compose nothing
+    // rather than draw for ever.
+    if (AllKnown()) {
+        return;
+    }
+
+    window_.SetQuestionNumberText(" Numer zadania: " + std::to_string(questionNo_));
+    const bool commonOnly = window_.CheckBoxChecked(1);
+    const int rowCount = RowCount(commonOnly);
+
+    random_.Seed(clock_.MillisecondsSinceMidnight());
+    int row = 0;
+    do {
+        givenColumn_ = random_.Random(kPrefixColumns) + 1;
+        askedColumn_ = random_.Random(kPrefixColumns) + 1;
+        row = random_.Random(rowCount) + 1;
+    } while (PairRejected(givenColumn_, askedColumn_) || KnownFlag(askedColumn_));
+
+    const auto given = static_cast<TPrefixColumn>(givenColumn_);
+    const auto asked = static_cast<TPrefixColumn>(askedColumn_);
+    window_.SetQuestionText(QuestionText(prefixTable_, row, given, asked));
+    for (int k = 1; k <= rowCount; ++k) {
+        window_.SetAnswerCaption(k, prefixTable_.Cell(k, asked));
+        window_.SetAnswerVisible(k, true);
+    }
+    correctRow_ = static_cast<std::uint8_t>(row);
+    Shuffle(!commonOnly);
+}
+
+void TQuiz::Shuffle(bool allRows)
+{
+    const auto before = tops_;
+    const auto swapDraw = [this](int count, int first) {
+        const int i = random_.Random(count) + first;
+        const int j = random_.Random(count) + first;
+        std::swap(tops_[static_cast<std::size_t>(i - 1)], tops_[static_cast<std::size_t>(j - 1)]);
+    };
+    // Buttons 1..8 move within the left column; 11..16 within the right column's
+    // six lower slots. Buttons 9 and 10 never move.
+    for (int n = 0; n < 10; ++n) swapDraw(8, 1);
+    if (allRows) {
+        for (int n = 0; n < 6; ++n) swapDraw(6, 11);
+    }
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        const auto i = static_cast<std::size_t>(b - 1);
+        if (tops_[i] != before[i]) window_.SetAnswerTop(b, tops_[i]);
+    }
+}
+
+} // namespace lumarek

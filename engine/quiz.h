@@ -1,0 +1,99 @@
+#pragma once
+
+#include "prefix_table.h"
+#include "quiz_window.h"
+#include "random_source.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lumarek {
+
+inline constexpr int kAnswerButtons = 16;
+inline constexpr int kMinQuestions = 10;
+inline constexpr int kMaxQuestions = 50;
+
+// The Top of the slot in row i (1..8) of either answer column.
+constexpr int SlotTop(int row) { return 100 + 40 * row; }
+// Where button 1..16 stands before any shuffle.
+constexpr int InitialTop(int button) { return SlotTop(button <= 8 ? button : button - 8); }
+
+// What a finished round earns.
+struct TRoundSummary {
+    int Percent = 0;
+    std::string Grade;
+    std::string GradeRemark;
+    std::string ScopeText;
+    std::string RangeText;
+    std::string Message; // lines joined by '\r'
+    bool OffersCertificate = false;
+};
+
+// Grading of a finished round, as pure functions of the score and the settings.
+int Percent(int score, int questionCount);
+std::string Grade(int percent);
+std::string GradeRemark(int percent, int questionCount);
+std::string ScopeText(bool commonOnly);
+// known[0..3]: CheckBox2 (names) to CheckBox5 (numbers).
+std::string RangeText(const std::array<bool, 4>& known);
+TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known);
+
+// The question text for a prefix row stated by one column and asked by another.
+std::string QuestionText(const TPrefixTable& table, int row, TPrefixColumn given, TPrefixColumn asked);
+
+// The round: its state, the four things a pupil can do, the composition of
+// questions and the summary. Everything it shows goes through the window.
+class TQuiz {
+public:
+    TQuiz(IQuizWindow& window, IRandom& random, IClock& clock);
+
+    // Fills the prefix table; the window calls it once while it is being created.
+    void FormCreate();
+
+    void BitBtn1Click();          // START
+    void BitBtn2Click();          // STOP
+    void BitBtn3Click();          // DALEJ: skip the question
+    void AnswerClick(int button); // answer button 1..16
+
+    void NextQuestion();
+    void ShowRoundSummary();
+
+    const TPrefixTable& PrefixTable() const { return prefixTable_; }
+    std::uint8_t QuestionNo() const { return questionNo_; }
+    std::uint8_t CorrectRow() const { return correctRow_; }
+    std::uint8_t ClickedRow() const { return clickedRow_; }
+    int Score() const { return score_; }
+    int GaugeMax() const { return gaugeMax_; }
+    int GivenColumn() const { return givenColumn_; }
+    int AskedColumn() const { return askedColumn_; }
+    // Top of answer button 1..16.
+    int AnswerTop(int button) const;
+
+private:
+    bool KnownFlag(int column) const; // column 1..4 -> CheckBox2..5
+    bool AllKnown() const;
+    void SetScore(int score);
+    void Advance(); // steps shared by an answer and a skip
+    void Shuffle(bool allRows);
+
+    IQuizWindow& window_;
+    IRandom& random_;
+    IClock& clock_;
+    TPrefixTable prefixTable_;
+
+    std::uint8_t questionNo_ = 1;
+    std::uint8_t correctRow_ = 0;
+    std::uint8_t clickedRow_ = 0;
+    int givenColumn_ = 0;
+    int askedColumn_ = 0;
+
+    // The gauge's range and progress before the first START.
+    int gaugeMin_ = 0;
+    int gaugeMax_ = 56;
+    int score_ = 22;
+
+    std::array<int, kAnswerButtons> tops_{};
+};
+
+} // namespace lumarek

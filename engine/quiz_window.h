@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace lumarek {
+
+enum class TMessageButtons { Ok, OkCancel };
+enum class TMessageResult { Ok, Cancel };
+
+// What the quiz needs of the main window: the round settings it reads and the
+// visible state it writes. The main window implements it; tests use a fake.
+// All texts are UTF-8.
+class IQuizWindow {
+public:
+    virtual ~IQuizWindow() = default;
+
+    // The count field's value. The window brings it into 10..50 before START reads it.
+    virtual int QuestionCount() const = 0;
+    // CheckBox1 (common prefixes only) to CheckBox5 (numbers known).
+    virtual bool CheckBoxChecked(int number) const = 0;
+
+    virtual void SetPanelVisible(bool visible) = 0;
+    // Label10, then Label9 with the same caption.
+    virtual void SetQuestionNumberText(const std::string& text) = 0;
+    virtual void SetQuestionNumberVisible(bool visible) = 0;
+    // Label7 and Label8.
+    virtual void SetQuestionText(const std::string& text) = 0;
+
+    // Answer buttons, numbered 1 to 16.
+    virtual void SetAnswerCaption(int button, const std::string& caption) = 0;
+    virtual void SetAnswerVisible(int button, bool visible) = 0;
+    virtual void SetAnswerTop(int button, int top) = 0;
+
+    // The effectiveness gauge: range and progress (the score).
+    virtual void SetGauge(int minimum, int maximum, int progress) = 0;
+
+    // A message box captioned "Komunikat", no icon; lines are separated by '\r'.
+    virtual TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) = 0;
+
+    // Prints the certificate on the default printer; throws std::exception on failure.
+    virtual void PrintCertificate(const std::string& name, const std::string& grade,
+                                  const std::string& scope, const std::string& range) = 0;
+};
+
+} // namespace lumarek

@@ -1,0 +1,19 @@
+#include "random_source.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace lumarek {
+
+std::uint32_t TSystemClock::MillisecondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const std::tm local = *std::localtime(&seconds); // one thread: the static buffer is ours
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
+                                      millis);
+}
+
+} // namespace lumarek

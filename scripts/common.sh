@@ -1,0 +1,38 @@
+# Shared by the project's scripts: dependencies and the build.
+# shellcheck shell=bash
+LUMAREK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export LUMAREK_ROOT
+
+# Everything the build, the tests and the program need, as Debian packages.
+LUMAREK_PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation
+  xvfb xauth poppler-utils
+)
+
+lumarek_sudo() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+lumarek_install_deps() {
+  local missing=()
+  local p
+  for p in "${LUMAREK_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  fi
+}
+
+# lumarek_configure_build DIR [cmake options...]
+lumarek_configure_build() {
+  local dir="$LUMAREK_ROOT/$1"
+  shift
+  cmake -S "$LUMAREK_ROOT" -B "$dir" "$@"
+  cmake --build "$dir" -j"$(nproc)"
+}

@@ -1,0 +1,4 @@
+target_sources(lumarek_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/certificate.cpp ${CMAKE_CURRENT_LIST_DIR}/certificate.h
+  ${CMAKE_CURRENT_LIST_DIR}/o_programie_Unit.cpp ${CMAKE_CURRENT_LIST_DIR}/o_programie_Unit.h
+)
