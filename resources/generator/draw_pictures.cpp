@@ -42,9 +42,10 @@ private:
 };
 
 // Composes a transparent drawing layer over a flat key colour. Pixels the
-// drawing did not touch get the key colour exactly; touched pixels that
-// happen to blend to the key colour are nudged by one step, so the key colour
-// marks the background and nothing else.
+// drawing did not touch, or touched so faintly that it cannot be seen, get the
+// key colour exactly; touched pixels that happen to blend to the key colour
+// are nudged by one step, so the key colour marks the background and nothing
+// else.
 QImage composeOverKey(const QImage &layer, QRgb key)
 {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
@@ -55,7 +56,7 @@ QImage composeOverKey(const QImage &layer, QRgb key)
         QRgb *o = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const int a = qAlpha(in[x]);
-            if (a == 0) {
+            if (a < 8) {
                 o[x] = qRgb(kr, kg, kb);
                 continue;
             }
@@ -102,7 +103,7 @@ QImage drawLogo()
 
     // The lid, swung up from the back edge of the tray. It is pale, clear
     // plastic; the back wall shows through it a little.
-    const QPointF lTopLeft(30, 4), lTopRight(80, 13);
+    const QPointF lTopLeft(31, 10), lTopRight(79, 18);
     QPolygonF lid{tBackLeft, tBackRight, lTopRight, lTopLeft};
     QLinearGradient lidShade(lTopLeft, tBackRight);
     lidShade.setColorAt(0.0, QColor(246, 250, 255));
@@ -171,13 +172,13 @@ QImage drawStart()
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(8.5, 8.0);
-    const double radius = 6.9;
-    QRadialGradient shade(centre, radius, QPointF(6.0, 5.3));
+    const double radius = 6.35;
+    QRadialGradient shade(centre, radius, QPointF(6.2, 5.6));
     shade.setColorAt(0.0, QColor(255, 255, 250));
     shade.setColorAt(0.25, QColor(214, 208, 190));
     shade.setColorAt(0.75, QColor(150, 144, 126));
     shade.setColorAt(1.0, QColor(96, 92, 80));
-    p.setPen(QPen(QColor(84, 80, 70), 0.7));
+    p.setPen(QPen(QColor(84, 80, 70), 0.6));
     p.setBrush(shade);
     p.drawEllipse(centre, radius, radius);
     p.end();
@@ -230,8 +231,11 @@ QImage drawIcon(int size)
     p.setBrush(black);
     p.drawPolygon(QPolygonF{tip, tip - dir * 6.0 + normal * 2.8, tip - dir * 6.0 - normal * 2.8});
 
-    // The ball.
-    p.setPen(QPen(black, 1.0));
+    // The ball; at the smallest size a black rim would leave no red inside.
+    if (size > 16)
+        p.setPen(QPen(black, 1.0));
+    else
+        p.setPen(Qt::NoPen);
     p.setBrush(darkRed);
     p.drawEllipse(QRectF(17, 19, 11, 11));
     p.setPen(Qt::NoPen);
@@ -435,7 +439,8 @@ void drawDrips(QPainter &p, int width)
     while (x < width - 8) {
         const double w = rng.range(3.0, 9.0);
         const double r = rng.next();
-        const double length = r < 0.25 ? rng.range(55, 72) : rng.range(6, 36);
+        const double length = r < 0.3 ? rng.range(50, 74) : r < 0.65 ? rng.range(24, 48)
+                                                                     : rng.range(5, 20);
         const double y0 = 16;
         const double yEnd = y0 + length;
         QPainterPath drip;
