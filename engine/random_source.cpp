@@ -10,7 +10,12 @@ std::uint32_t TSystemClock::MillisecondsSinceMidnight()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
-    const std::tm local = *std::localtime(&seconds); // one thread: the static buffer is ours
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
                                       millis);

@@ -1,0 +1,207 @@
+#include "fake_window.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace lumarek {
+namespace {
+
+using testing::QuizFixture;
+using Buttons = TMessageButtons;
+
+class Round : public ::testing::Test {
+protected:
+    QuizFixture f;
+
+    void Start(int count)
+    {
+        f.window.questionCount = count;
+        f.quiz.BitBtn1Click();
+    }
+    void AnswerRight() { f.quiz.AnswerClick(f.RightButton()); }
+    void AnswerWrong() { f.quiz.AnswerClick(f.WrongButton()); }
+    const std::string& LastMessage() const { return f.window.messages.back().text; }
+};
+
+TEST_F(Round, StartRefusedWhileEveryKindIsKnown)
+{
+    f.window.checked = {false, false, true, true, true, true};
+    f.quiz.BitBtn1Click();
+
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Musi być\rwyłączona przynajmniej jedna opcja!");
+    EXPECT_EQ(f.window.messages.back().buttons, Buttons::Ok);
+    EXPECT_TRUE(f.window.panelVisible);
+    EXPECT_FALSE(f.window.numberVisible);
+    EXPECT_EQ(f.window.VisibleCount(), 0);
+    EXPECT_EQ(f.window.gaugeMax, 56);
+    EXPECT_EQ(f.window.gaugeProgress, 22);
+    EXPECT_TRUE(f.random.calls.empty());
+}
+
+TEST_F(Round, StartResetsTheGaugeHidesThePanelAndAsksTheFirstQuestion)
+{
+    Start(23);
+    EXPECT_FALSE(f.window.panelVisible);
+    EXPECT_TRUE(f.window.numberVisible);
+    EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
+    EXPECT_EQ(f.window.gaugeMin, 0);
+    EXPECT_EQ(f.window.gaugeMax, 23);
+    EXPECT_EQ(f.window.gaugeProgress, 0);
+    EXPECT_EQ(f.quiz.QuestionNo(), 1);
+    EXPECT_EQ(f.window.VisibleCount(), 16);
+}
+
+TEST_F(Round, ARightAnswerRaisesTheScoreWhereverItsButtonStands)
+{
+    Start(10);
+    AnswerRight();
+    EXPECT_EQ(f.window.gaugeProgress, 1);
+    const int wrong = f.WrongButton();
+    f.quiz.AnswerClick(wrong);
+    EXPECT_EQ(f.quiz.ClickedRow(), wrong);
+    EXPECT_EQ(f.window.gaugeProgress, 1);
+    EXPECT_EQ(f.quiz.QuestionNo(), 3);
+}
+
+TEST_F(Round, SummaryComesAfterExactlyQuestionCountQuestions)
+{
+    for (const int count : {10, 11, 37, 50}) {
+        QuizFixture g;
+        g.window.questionCount = count;
+        g.quiz.BitBtn1Click();
+        for (int q = 1; q < count; ++q) g.quiz.BitBtn3Click();
+        EXPECT_TRUE(g.window.messages.empty()) << count;
+        EXPECT_EQ(g.quiz.QuestionNo(), count);
+        g.quiz.BitBtn3Click();
+        EXPECT_EQ(g.window.messages.size(), 1u) << count;
+    }
+}
+
+TEST_F(Round, ARightLastAnswerCountsBeforeTheSummary)
+{
+    Start(10);
+    for (int q = 0; q < 10; ++q) AnswerRight();
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_NE(LastMessage().find("Twoja skuteczność to: 100 %\r"), std::string::npos);
+    EXPECT_EQ(f.window.messages.back().buttons, Buttons::OkCancel);
+}
+
+TEST_F(Round, SkippingEverythingScoresNothing)
+{
+    Start(12);
+    for (int q = 0; q < 12; ++q) f.quiz.BitBtn3Click();
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_NE(LastMessage().find("Twoja skuteczność to: 0 %\rUzyskana ocena: niedostateczny\r"), std::string::npos);
+    EXPECT_EQ(f.window.messages.back().buttons, Buttons::Ok);
+}
+
+TEST_F(Round, AfterTheSummaryANewRoundBeginsWithTheSameSettings)
+{
+    Start(10);
+    for (int q = 0; q < 10; ++q) AnswerRight();
+    EXPECT_EQ(f.quiz.QuestionNo(), 1);
+    EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
+    EXPECT_EQ(f.window.gaugeProgress, 0);
+    EXPECT_EQ(f.window.gaugeMax, 10);
+    EXPECT_FALSE(f.window.panelVisible);
+    // The first question of the next round is already on show and counts.
+    AnswerRight();
+    EXPECT_EQ(f.window.gaugeProgress, 1);
+}
+
+TEST_F(Round, StopShowsThePanelAndHidesTheAnswersButKeepsTheScore)
+{
+    Start(10);
+    AnswerRight();
+    AnswerRight();
+    f.quiz.BitBtn2Click();
+    EXPECT_TRUE(f.window.panelVisible);
+    EXPECT_FALSE(f.window.numberVisible);
+    EXPECT_EQ(f.window.VisibleCount(), 0);
+    EXPECT_EQ(f.window.gaugeProgress, 2);
+    EXPECT_EQ(f.quiz.QuestionNo(), 3);
+
+    Start(15);
+    EXPECT_EQ(f.quiz.QuestionNo(), 1);
+    EXPECT_EQ(f.window.gaugeProgress, 0);
+    EXPECT_EQ(f.window.gaugeMax, 15);
+    EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
+}
+
+TEST_F(Round, OkOnTheOfferPrintsTheRoundsCertificate)
+{
+    f.window.checked = {false, true, true, false, false, true};
+    Start(10);
+    for (int q = 0; q < 9; ++q) AnswerRight();
+    AnswerWrong();
+    ASSERT_EQ(f.window.printouts.size(), 1u);
+    const auto& p = f.window.printouts.back();
+    EXPECT_EQ(p.name, "");
+    EXPECT_EQ(p.grade, "bardzo dobry");
+    EXPECT_EQ(p.scope, "przedrostki najczęściej używane");
+    EXPECT_EQ(p.range, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
+}
+
+TEST_F(Round, CancelPrintsNothingAndTheNextRoundBegins)
+{
+    f.window.answer = TMessageResult::Cancel;
+    Start(10);
+    for (int q = 0; q < 10; ++q) AnswerRight();
+    EXPECT_EQ(f.window.messages.size(), 1u);
+    EXPECT_TRUE(f.window.printouts.empty());
+    EXPECT_EQ(f.quiz.QuestionNo(), 1);
+    EXPECT_EQ(f.window.gaugeProgress, 0);
+}
+
+TEST_F(Round, NoOfferNoPrintoutEvenOnOk)
+{
+    Start(10);
+    for (int q = 0; q < 8; ++q) AnswerRight();
+    AnswerWrong();
+    AnswerWrong();
+    EXPECT_EQ(f.window.messages.back().buttons, Buttons::Ok);
+    EXPECT_TRUE(f.window.printouts.empty());
+}
+
+TEST_F(Round, AFailedPrintoutStillResetsTheRoundAndAsksTheNextQuestion)
+{
+    f.window.printFailure = [] { throw std::runtime_error("There is no default printer currently selected"); };
+    Start(10);
+    for (int q = 0; q < 9; ++q) AnswerRight();
+    const auto seedsBefore = f.random.calls.size();
+
+    EXPECT_THROW(AnswerRight(), std::runtime_error);
+    EXPECT_EQ(f.quiz.QuestionNo(), 1);
+    EXPECT_EQ(f.window.gaugeProgress, 0);
+    EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
+    EXPECT_GT(f.random.calls.size(), seedsBefore); // a question was composed
+
+    // The round goes on normally: no summary until ten more questions.
+    for (int q = 0; q < 9; ++q) f.quiz.BitBtn3Click();
+    EXPECT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.quiz.QuestionNo(), 10);
+}
+
+TEST_F(Round, ClickedRowIsKeptInEightBits)
+{
+    Start(10);
+    f.quiz.AnswerClick(256 + 3);
+    EXPECT_EQ(f.quiz.ClickedRow(), 3);
+}
+
+TEST_F(Round, NoSequenceOfClicksHangsWhileEveryKindIsKnown)
+{
+    f.window.checked = {false, false, true, true, true, true};
+    for (int i = 0; i < 100; ++i) {
+        f.quiz.BitBtn3Click();
+        f.quiz.AnswerClick(1 + i % 16);
+        f.quiz.BitBtn2Click();
+        f.quiz.BitBtn1Click();
+    }
+    EXPECT_TRUE(f.random.calls.empty());
+}
+
+} // namespace
+} // namespace lumarek
