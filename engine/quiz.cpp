@@ -11,8 +11,7 @@ constexpr int kColumnExponent = 3;
 constexpr int kColumnNumber = 4;
 
 // Lead-in when a column is stated, tail when it is asked.
-constexpr std::array<const char*, kPrefixColumns> kLeadIns{
-    "Przedrostek \"", "Symbol \"", "10 do potęgi ", "Liczba "};
+constexpr std::array<const char*, kPrefixColumns> kLeadIns{"Przedrostek \"", "Symbol \"", "10 do potęgi ", "Liczba "};
 constexpr std::array<const char*, kPrefixColumns> kLeadOuts{"\"", "\"", "", ""};
 constexpr std::array<const char*, kPrefixColumns> kTails{
     " to przedrostek o następującej nazwie:",
@@ -98,8 +97,8 @@ TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, cons
     s.ScopeText = ScopeText(commonOnly);
     s.RangeText = RangeText(known);
     s.OffersCertificate = s.Percent >= 81;
-    s.Message = "Zakończono test\rTwoja skuteczność to: " + std::to_string(s.Percent) + " %\rUzyskana ocena: " +
-                s.Grade + "\r" + s.GradeRemark;
+    s.Message = "Zakończono test\rTwoja skuteczność to: " + std::to_string(s.Percent) +
+                " %\rUzyskana ocena: " + s.Grade + "\r" + s.GradeRemark;
     if (s.OffersCertificate) {
         s.Message += "\r";
         s.Message += kCertificateOffer;
@@ -117,8 +116,7 @@ std::string QuestionText(const TPrefixTable& table, int row, TPrefixColumn given
     return kLeadIns[g] + table.Cell(row, given) + kLeadOuts[g] + kTails[a];
 }
 
-TQuiz::TQuiz(IQuizWindow& window, IRandom& random, IClock& clock)
-    : window_(window), random_(random), clock_(clock)
+TQuiz::TQuiz(IQuizWindow& window, IRandom& random, IClock& clock) : window_(window), random_(random), clock_(clock)
 {
     for (int b = 1; b <= kAnswerButtons; ++b) {
         tops_[static_cast<std::size_t>(b - 1)] = InitialTop(b);

@@ -38,8 +38,8 @@ public:
     virtual TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) = 0;
 
     // Prints the certificate on the default printer; throws std::exception on failure.
-    virtual void PrintCertificate(const std::string& name, const std::string& grade,
-                                  const std::string& scope, const std::string& range) = 0;
+    virtual void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
+                                  const std::string& range) = 0;
 };
 
 } // namespace lumarek

@@ -8,7 +8,7 @@ LUMAREK_PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  clang-format fonts-liberation
   xvfb xauth poppler-utils
 )
 

@@ -6,10 +6,10 @@ namespace lumarek {
 namespace {
 
 constexpr const char* kFail = "Nie zapamiętałeś nazwy przedrostków i ich znaczenia. Powinieneś powtórzyć test";
-constexpr const char* kPoor =
-    "Bardzo słabo zapamiętałeś nazwy przedrostków i ich znaczenie. Powinieneś powtórzyć test";
+constexpr const char* kPoor = "Bardzo słabo zapamiętałeś nazwy przedrostków i ich znaczenie. Powinieneś powtórzyć test";
 constexpr const char* kWeak = "Słabo zapamiętałeś nazwy przedrostków i ich znaczenie. Powinieneś powtórzyć test";
-constexpr const char* kUrge = " zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do minimum 20.";
+constexpr const char* kUrge =
+    " zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do minimum 20.";
 constexpr const char* kShort = " zapamiętałeś wszystkie przedrostki";
 
 struct LadderCase {
@@ -48,7 +48,8 @@ TEST(GradeRemark, ShortFormFromTwentyQuestionsOn)
         {100, 10, std::string("Wspaniale") + kUrge},
         {100, 50, std::string("Wspaniale") + kShort},
     };
-    for (const auto& c : cases) EXPECT_EQ(GradeRemark(c.percent, c.questions), c.remark) << c.percent << "/" << c.questions;
+    for (const auto& c : cases)
+        EXPECT_EQ(GradeRemark(c.percent, c.questions), c.remark) << c.percent << "/" << c.questions;
 }
 
 struct RoundCase {
@@ -74,18 +75,13 @@ TEST_P(SummaryOfRound, PercentIsTruncatedAndTheOfferFollowsIt)
     EXPECT_EQ(endsWithOffer, c.offer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, SummaryOfRound,
-                         ::testing::Values(RoundCase{8, 10, 80, "dostateczny", false},
-                                           RoundCase{9, 10, 90, "bardzo dobry", true},
-                                           RoundCase{7, 11, 63, "dostateczny", false},
-                                           RoundCase{13, 16, 81, "dobry", true},
-                                           RoundCase{17, 21, 80, "dostateczny", false},
-                                           RoundCase{17, 20, 85, "dobry", true},
-                                           RoundCase{0, 50, 0, "niedostateczny", false},
-                                           RoundCase{50, 50, 100, "celujący", true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.score) + "of" + std::to_string(info.param.questions);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, SummaryOfRound,
+    ::testing::Values(RoundCase{8, 10, 80, "dostateczny", false}, RoundCase{9, 10, 90, "bardzo dobry", true},
+                      RoundCase{7, 11, 63, "dostateczny", false}, RoundCase{13, 16, 81, "dobry", true},
+                      RoundCase{17, 21, 80, "dostateczny", false}, RoundCase{17, 20, 85, "dobry", true},
+                      RoundCase{0, 50, 0, "niedostateczny", false}, RoundCase{50, 50, 100, "celujący", true}),
+    [](const auto& info) { return std::to_string(info.param.score) + "of" + std::to_string(info.param.questions); });
 
 TEST(SummaryMessage, LinesJoinedByCarriageReturnsOnly)
 {
@@ -94,8 +90,7 @@ TEST(SummaryMessage, LinesJoinedByCarriageReturnsOnly)
                                      "Twoja skuteczność to: 90 %\r"
                                      "Uzyskana ocena: bardzo dobry\r"
                                      "Bardzo dobrze") +
-                             kUrge +
-                             "\rJeżeli chcesz wydrukować cenzurkę kliknij na klawisz \"OK\"");
+                             kUrge + "\rJeżeli chcesz wydrukować cenzurkę kliknij na klawisz \"OK\"");
     EXPECT_EQ(s.Message.find('\n'), std::string::npos);
     EXPECT_EQ(s.ScopeText, "przedrostki najczęściej używane");
     EXPECT_EQ(s.RangeText, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
@@ -104,7 +99,8 @@ TEST(SummaryMessage, LinesJoinedByCarriageReturnsOnly)
 TEST(SummaryMessage, WeakRoundHasFourLines)
 {
     const TRoundSummary s = SummariseRound(4, 10, false, {});
-    EXPECT_EQ(s.Message, std::string("Zakończono test\rTwoja skuteczność to: 40 %\rUzyskana ocena: dopuszczający\r") + kPoor);
+    EXPECT_EQ(s.Message,
+              std::string("Zakończono test\rTwoja skuteczność to: 40 %\rUzyskana ocena: dopuszczający\r") + kPoor);
 }
 
 TEST(ScopeText, FollowsTheCommonOnlyFlag)
@@ -127,17 +123,15 @@ TEST(RangeText, OnePhrasePerKnownKindInOrder)
         {{false, false, true, false}, "Bez wykładników potęg"},
         {{false, false, false, true}, "Bez liczb oznaczających przedrostki"},
         {{true, false, false, true}, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki"},
-        {{false, true, true, true}, "Bez symboli przedrostków, Bez wykładników potęg, Bez liczb oznaczających przedrostki"},
+        {{false, true, true, true},
+         "Bez symboli przedrostków, Bez wykładników potęg, Bez liczb oznaczających przedrostki"},
         {{true, true, true, true},
          "Bez nazw przedrostków, Bez symboli przedrostków, Bez wykładników potęg, Bez liczb oznaczających przedrostki"},
     };
     for (const auto& c : cases) EXPECT_EQ(RangeText(c.known), c.text);
 }
 
-TEST(Percent, ARoundWithoutQuestionsIsRefused)
-{
-    EXPECT_THROW(Percent(0, 0), std::invalid_argument);
-}
+TEST(Percent, ARoundWithoutQuestionsIsRefused) { EXPECT_THROW(Percent(0, 0), std::invalid_argument); }
 
 } // namespace
 } // namespace lumarek

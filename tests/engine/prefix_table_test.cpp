@@ -19,10 +19,10 @@ struct Expected {
 // Names, symbols and exponents as they must read; the written-out numbers are
 // checked against the exponents below rather than copied here.
 constexpr Expected kExpected[] = {
-    {1, "giga", "G", "9"},     {2, "mega", "M", "6"},      {3, "kilo", "k", "3"},     {4, "hekto", "h", "2"},
-    {5, "deka", "da", "1"},    {6, "decy", "d", "-1"},     {7, "centy", "c", "-2"},   {8, "mili", "m", "-3"},
-    {9, "mikro", "\u00B5", "-6"}, {10, "nano", "n", "-9"}, {11, "piko", "p", "-12"},  {12, "femto", "f", "-15"},
-    {13, "atto", "a", "-18"},  {14, "eksa", "E", "18"},    {15, "peta", "P", "15"},   {16, "tera", "T", "12"},
+    {1, "giga", "G", "9"},        {2, "mega", "M", "6"},   {3, "kilo", "k", "3"},    {4, "hekto", "h", "2"},
+    {5, "deka", "da", "1"},       {6, "decy", "d", "-1"},  {7, "centy", "c", "-2"},  {8, "mili", "m", "-3"},
+    {9, "mikro", "\u00B5", "-6"}, {10, "nano", "n", "-9"}, {11, "piko", "p", "-12"}, {12, "femto", "f", "-15"},
+    {13, "atto", "a", "-18"},     {14, "eksa", "E", "18"}, {15, "peta", "P", "15"},  {16, "tera", "T", "12"},
 };
 
 // 10^exponent written the Polish way: groups of three digits split by one space,

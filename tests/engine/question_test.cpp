@@ -168,8 +168,8 @@ void ScriptQuestion(testing::ScriptedRandom& r, std::vector<std::pair<int, int>>
 {
     r.script.insert(r.script.end(), {0, 1, 0}); // name asked for its symbol, row 1
     for (int n = 0; n < 10; ++n) {
-        const auto s = n < static_cast<int>(leftSwaps.size()) ? leftSwaps[static_cast<std::size_t>(n)]
-                                                               : std::pair<int, int>{0, 0};
+        const auto s =
+            n < static_cast<int>(leftSwaps.size()) ? leftSwaps[static_cast<std::size_t>(n)] : std::pair<int, int>{0, 0};
         r.script.push_back(s.first);
         r.script.push_back(s.second);
     }
