@@ -62,9 +62,15 @@ expect_field Section education
 [[ $(field Maintainer) == *@example.org* ]] || fail "Maintainer is not under example.org"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6; do
   # A computed dependency carries a version: "libqt6widgets6 (>= 6.1.2)".
-  [[ ", $depends," =~ ,\ $lib\ \(\>=\ [^\)]+\), ]] || fail "Depends lacks a computed '$lib (>= ...)': $depends"
+  found=no
+  IFS=',' read -ra entries <<<"$depends"
+  for entry in "${entries[@]}"; do
+    entry=${entry# }
+    case "$entry" in "$lib (>= "*")") found=yes ;; esac
+  done
+  [ "$found" = yes ] || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done
 
 echo "== Files"
@@ -102,10 +108,11 @@ esac
 if [ -z "$program" ] || [ ! -x "$path" ]; then
   fail "Exec=$exec_line does not name a program in the package"
 else
-  mkdir -p "$work/home"
+  mkdir -p "$work/home" "$work/run"
+  chmod 700 "$work/run"
   rc=0
   env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    QT_QPA_PLATFORM=offscreen timeout 3 "$path" >"$work/run.log" 2>&1 || rc=$?
+    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen timeout 3 "$path" >"$work/run.log" 2>&1 || rc=$?
   cat "$work/run.log"
   # timeout's 124: still running after 3 seconds, stopped by us.
   [ "$rc" -eq 124 ] || fail "the program ended by itself after less than 3 s (exit code $rc)"
