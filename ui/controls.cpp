@@ -1,0 +1,384 @@
+#include "controls.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lumarek {
+
+namespace {
+
+const QColor kGaugeSquare(0xEE, 0xEC, 0xDD);
+const QColor kGaugePie(0xD8, 0xD1, 0xBA);
+
+} // namespace
+
+QPixmap KeyedPixmap(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return {};
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+QColor ThreeDLight(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    const QColor midlight = palette.color(QPalette::Midlight);
+    if (midlight.lightness() > face.lightness()) return midlight;
+    // Styles that shade their mid-light below the face: halfway to the highlight.
+    const QColor light = palette.color(QPalette::Light);
+    return QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2, (face.blue() + light.blue()) / 2);
+}
+
+QBrush HatchBrush(const QColor& colour) { return QBrush(colour, Qt::DiagCrossPattern); }
+
+// --- TShape
+
+TShape::TShape(QWidget* parent, TKind kind, const QBrush& brush, int corner)
+    : QWidget(parent), kind_(kind), brush_(brush), corner_(corner)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    const bool hatched = brush_.style() != Qt::SolidPattern;
+    const auto fill = [&](const QBrush& brush) {
+        painter.setBrush(brush);
+        switch (kind_) {
+        case TKind::Rectangle:
+            painter.drawRect(rect());
+            break;
+        case TKind::Circle: {
+            const int side = std::min(width(), height());
+            painter.drawEllipse(QRect((width() - side) / 2, (height() - side) / 2, side, side));
+            break;
+        }
+        case TKind::RoundRect:
+            painter.drawRoundedRect(rect(), corner_ / 2.0, corner_ / 2.0);
+            break;
+        }
+    };
+    // A hatch lies over the button face.
+    if (hatched) fill(palette().color(QPalette::Button));
+    fill(brush_);
+}
+
+// --- TImage
+
+TImage::TImage(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(picture_.size());
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// --- TBevel
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+}
+
+// --- TPanel
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const auto bevel = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+        const int l = inset, t = inset, r = width() - 1 - inset, b = height() - 1 - inset;
+        painter.setPen(topLeft);
+        painter.drawLine(l, t, r - 1, t);
+        painter.drawLine(l, t, l, b - 1);
+        painter.setPen(bottomRight);
+        painter.drawLine(r, t, r, b);
+        painter.drawLine(l, b, r, b);
+    };
+    bevel(0, light, shadow); // raised outer
+    bevel(1, shadow, light); // lowered inner
+}
+
+// --- TGauge
+
+namespace {
+
+class TGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TGaugeAccessible(TGauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return Gauge()->PercentText();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Gauge()->PercentDone(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    TGauge* Gauge() const { return static_cast<TGauge*>(widget()); }
+};
+
+QAccessibleInterface* GaugeAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TGauge::staticMetaObject.className())) {
+        if (auto* gauge = qobject_cast<TGauge*>(object)) return new TGaugeAccessible(gauge);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TGauge::InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(GaugeAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+TGauge::TGauge(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibility();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TGauge::SetValues(int minimum, int maximum, int progress)
+{
+    const int before = PercentDone();
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    progress_ = std::clamp(progress, minimum_, maximum_);
+    update();
+    if (PercentDone() != before) {
+        QAccessibleValueChangeEvent event(this, PercentDone());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+int TGauge::PercentDone() const
+{
+    if (maximum_ == minimum_) return 0;
+    return static_cast<int>(100LL * (progress_ - minimum_) / (maximum_ - minimum_));
+}
+
+QString TGauge::PercentText() const { return QString::number(PercentDone()) + QLatin1Char('%'); }
+
+void TGauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kGaugeSquare);
+
+    const QRect circle(0, 0, width() - 1, height() - 1);
+    painter.setPen(kGaugePie);
+    painter.setBrush(ThreeDLight(palette()));
+    painter.drawEllipse(circle);
+
+    const int percent = PercentDone();
+    if (percent > 0) {
+        painter.setBrush(kGaugePie);
+        if (percent >= 100) {
+            painter.drawEllipse(circle);
+        } else {
+            // Qt counts angles in sixteenths of a degree, anticlockwise from three o'clock.
+            painter.drawPie(circle, 90 * 16, -percent * 576 / 10);
+        }
+    }
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setItalic(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QString text = PercentText();
+    const int x = (width() + 1 - metrics.horizontalAdvance(text)) / 2;
+    const int y = (height() + 1 - metrics.height()) / 2;
+    // White through "difference" inverts whatever lies beneath the letters.
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.setPen(Qt::white);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+// --- TSpinEdit
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent), Beep([] { QApplication::beep(); })
+{
+    lineEdit()->setMaxLength(kMaxLength);
+    SetValue(kMinValue);
+}
+
+bool TSpinEdit::AllowedCharacter(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
+    return QLocale().decimalPoint() == QString(c);
+}
+
+int TSpinEdit::ValueOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : kMinValue;
+}
+
+int TSpinEdit::Value() const { return ValueOf(lineEdit()->text()); }
+
+void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(value)); }
+
+void TSpinEdit::Correct()
+{
+    const int value = Value();
+    const int corrected = std::clamp(value, kMinValue, kMaxValue);
+    if (corrected != value || lineEdit()->text() != QString::number(corrected)) SetValue(corrected);
+}
+
+void TSpinEdit::stepBy(int steps) { SetValue(std::clamp(Value() + steps, kMinValue, kMaxValue)); }
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    const int value = Value();
+    StepEnabled enabled = StepNone;
+    if (value < kMaxValue) enabled |= StepUpEnabled;
+    if (value > kMinValue) enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int&) const
+{
+    if (input.size() > kMaxLength) return QValidator::Invalid;
+    for (const QChar c : input) {
+        if (!AllowedCharacter(c)) return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::Refuse()
+{
+    if (Beep) Beep();
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->accept();
+        Refuse();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Only the arrows step the count.
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed) {
+        const QLineEdit* edit = lineEdit();
+        const qsizetype length = edit->text().size() - edit->selectedText().size() + text.size();
+        if (!std::all_of(text.begin(), text.end(), AllowedCharacter) || length > kMaxLength) {
+            event->accept();
+            Refuse();
+            return;
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    Correct();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+// --- TBitBtn
+
+TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TBitBtn::SetGlyph(const QPixmap& glyph)
+{
+    setIcon(QIcon(glyph));
+    setIconSize(glyph.size());
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// --- TEmbossedPair
+
+void TEmbossedPair::SetText(const QString& text)
+{
+    for (QLabel* label : {light_, dark_}) {
+        label->setText(text);
+        label->resize(label->sizeHint());
+    }
+}
+
+QString TEmbossedPair::Text() const { return dark_->text(); }
+
+void TEmbossedPair::SetVisible(bool visible)
+{
+    light_->setVisible(visible);
+    dark_->setVisible(visible);
+}
+
+} // namespace lumarek

@@ -1,0 +1,174 @@
+#pragma once
+
+// The small controls the main window is built of: shapes, pictures, bevels, the
+// panel, the pie gauge, the count field, the push buttons and the embossed pairs.
+
+#include <QAbstractSpinBox>
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumarek {
+
+// A picture drawn transparent wherever it has the colour of its bottom-left pixel.
+QPixmap KeyedPixmap(const QImage& picture);
+
+// A filled shape with no outline, painted below every windowed sibling.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class TKind { Rectangle, Circle, RoundRect };
+    // corner: the diameter of the corner ellipse of a rounded rectangle.
+    TShape(QWidget* parent, TKind kind, const QBrush& brush, int corner = 0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TKind kind_;
+    QBrush brush_;
+    int corner_;
+};
+
+// The 3-D light colour: between the button face and its highlight.
+QColor ThreeDLight(const QPalette& palette);
+
+// A cross-hatch in the given colour over the button face.
+QBrush HatchBrush(const QColor& colour);
+
+// A picture control.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// An etched horizontal line: a shadow line with a highlight line beneath it.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A panel on the button face with a raised outer and a lowered inner bevel, 1 px each.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A pie gauge: the share of its range reached by its progress, as a sector
+// from twelve o'clock clockwise, with the per cent written in inverted colours.
+class TGauge : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGauge(QWidget* parent);
+
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
+    int Progress() const { return progress_; }
+    // Sets the range and the progress; the progress is kept within the range.
+    void SetValues(int minimum, int maximum, int progress);
+    // 100 × (progress − minimum) ÷ (maximum − minimum), truncated; 0 for an empty range.
+    int PercentDone() const;
+    QString PercentText() const;
+
+    // Exposes gauges to assistive technology as a progress bar with a value.
+    static void InstallAccessibility();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int progress_ = 0;
+};
+
+// The count field: a number from 10 to 50 typed in at most two characters or
+// stepped with the arrows.
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    static constexpr int kMinValue = 10;
+    static constexpr int kMaxValue = 50;
+    static constexpr int kMaxLength = 2;
+
+    explicit TSpinEdit(QWidget* parent);
+
+    // The text read as an integer, or 10 when it is not a number.
+    int Value() const;
+    void SetValue(int value);
+    // Brings the value into 10..50 and writes it back into the field.
+    void Correct();
+
+    // What a refused key does; a beep unless replaced.
+    std::function<void()> Beep;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+    // Whether a character may be typed into the field at all.
+    static bool AllowedCharacter(QChar c);
+    // The value of a text: the integer it reads as, or 10.
+    static int ValueOf(const QString& text);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Refuse();
+};
+
+// A push button that is pressed by Enter as well as by Space, and is never a
+// default button. It may carry a picture left of its caption.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    TBitBtn(QWidget* parent, const QString& caption);
+    void SetGlyph(const QPixmap& glyph);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Two labels that show one text embossed: the light copy 2 px right of and
+// below the dark one. Every change goes to both.
+class TEmbossedPair {
+public:
+    TEmbossedPair() = default;
+    TEmbossedPair(QLabel* light, QLabel* dark) : light_(light), dark_(dark) {}
+
+    void SetText(const QString& text);
+    QString Text() const;
+    void SetVisible(bool visible);
+    QLabel* Light() const { return light_; }
+    QLabel* Dark() const { return dark_; }
+
+private:
+    QLabel* light_ = nullptr;
+    QLabel* dark_ = nullptr;
+};
+
+} // namespace lumarek

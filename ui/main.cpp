@@ -1,0 +1,32 @@
+// Start-up: the application, the main window, the About window, the message loop.
+
+#include "application.h"
+#include "formatka2_Unit.h"
+#include "o_programie_Unit.h"
+#include "random_source.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    lumarek::TLumarekApplication application(argc, argv);
+    // Qt's own texts in Polish, whatever the system's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumarek"));
+
+    lumarek::TQuizRandom random;
+    lumarek::TSystemClock clock;
+    TFormatka2 window(random, clock);
+    TFO_programie about(&window);
+    about.hide();
+    window.SetAboutWindow(&about);
+
+    window.show();
+    return application.exec();
+}
