@@ -73,6 +73,8 @@ for lib in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6; do
   [ "$found" = yes ] || fail "Depends lacks a computed '$lib (>= ...)': $depends"
 done
 
+[[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] || fail "Recommends lacks qt6-translations-l10n"
+
 echo "== Files"
 dpkg-deb -c "$deb"
 # Regular files and links only; the directories that hold them come with them.
