@@ -1,7 +1,19 @@
 #pragma once
 
+#include <QDate>
+#include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <QPainter>
+
+#include <array>
+#include <functional>
+
+class QPrinter;
 
 namespace lumarek {
 
@@ -9,5 +21,80 @@ namespace lumarek {
 // Throws std::runtime_error when there is no default printer or it cannot be opened.
 void PrintCertificate(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
                       const QString& range);
+
+// The certificate's six lines: the name, then five lines in the smaller size.
+inline constexpr int kCertificateLines = 6;
+using TCertificateTexts = std::array<QString, kCertificateLines>;
+
+// The texts of a certificate; an empty name becomes "Kursant". The date is
+// written in the system's short date format.
+TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
+                                   const QString& range, const QDate& date);
+
+// The step between the lines: the text height × 1.3 truncated, where 1.3 is the
+// 64-bit-significand value nearest to it (a little below 1.3) and the product is
+// rounded to a 64-bit significand, as extended-precision arithmetic does. The
+// same result on every compiler, whatever its long double is.
+int LineStep(int textHeight);
+
+// Where everything goes on a page, in device pixels.
+struct TCertificateLayout {
+    QRect Picture;                                  // the picture, stretched to fill it
+    QPoint Origin;                                  // top-left corner of the name's text cell
+    int Step = 0;                                   // from one line to the next
+    std::array<QPoint, kCertificateLines> LineTops; // top-left corners of the six text cells
+};
+
+// pageSize: the printable area in device pixels; smallTextHeight: the height of
+// the text in the 11-point font on that device.
+TCertificateLayout CertificateLayout(const QSize& pageSize, int smallTextHeight);
+
+// The certificate's font at the given point size: "Arial CE", or "Arial" where
+// no face of that name is installed.
+QFont CertificateFont(int pointSize);
+inline constexpr int kNamePointSize = 14;
+inline constexpr int kLinePointSize = 11;
+
+// Draws the certificate on an active painter whose device has the given size.
+void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& picture, const TCertificateTexts& texts);
+
+// Prints one certificate dated `date` on the given printer as a job with an
+// empty name. Throws std::runtime_error("Printer selected is not valid") when
+// the printer cannot be opened. A job that has begun is always ended (or
+// aborted, when an error cuts it short).
+void PrintCertificateTo(QPrinter& printer, const QImage& picture, const QString& name, const QString& grade,
+                        const QString& scope, const QString& range, const QDate& date);
+
+// One print job on a printer, with the painter that draws it. The constructor
+// begins it and throws std::runtime_error("Printer selected is not valid") when
+// the printer cannot be opened; End() ends it. A job left without End(), when an
+// error cuts the drawing short, is aborted and its painter closed, so the printer
+// never stays in its printing state.
+class TPrintJob {
+public:
+    explicit TPrintJob(QPrinter& printer);
+    ~TPrintJob();
+    TPrintJob(const TPrintJob&) = delete;
+    TPrintJob& operator=(const TPrintJob&) = delete;
+
+    QPainter& Painter() { return painter_; }
+    void End();
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+};
+
+// The default printer's name, looked up the first time it is asked for and
+// kept from then on; looked up again for as long as none has been found.
+class TKeptPrinterName {
+public:
+    explicit TKeptPrinterName(std::function<QString()> lookup) : lookup_(std::move(lookup)) {}
+    QString Get();
+
+private:
+    std::function<QString()> lookup_;
+    QString name_;
+};
 
 } // namespace lumarek

@@ -1,10 +1,89 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
+#include <QString>
+#include <QUrl>
 
-// The About window.
+#include <functional>
+
+class QPushButton;
+
+namespace lumarek {
+
+// What the About window names and where its links lead.
+struct TAboutConfig {
+    QString Author;
+    QString MakerLine;
+    QString Website;
+    QString Email;
+    QString MailSubject;
+};
+
+// The values chosen when the program was configured.
+TAboutConfig BuildAboutConfig();
+
+// The web-site address as the window shows it: without its scheme.
+QString WebsiteCaption(const QString& website);
+
+// "mailto:" + address + "?subject=" + subject, the subject percent-encoded so
+// that nothing in it can add further fields to the address.
+QUrl MailUrl(const QString& email, const QString& subject);
+
+// A label that reports a click of the left mouse button released over it.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLinkLabel(QWidget* parent = nullptr);
+
+    // What a click does; also what assistive technology's press action does.
+    void Click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace lumarek
+
+// The About window: the program's name, version and year, its author and maker,
+// and links to the maker's web site and e-mail address.
 class TFO_programie : public QDialog {
     Q_OBJECT
 public:
-    explicit TFO_programie(QWidget* parent = nullptr);
+    static constexpr int kClientWidth = 281;
+    static constexpr int kClientHeight = 179;
+
+    explicit TFO_programie(QWidget* parent = nullptr,
+                           const lumarek::TAboutConfig& config = lumarek::BuildAboutConfig());
+
+    // Handlers.
+    void L();            // Label5: the web site
+    void Label17Click(); // the e-mail address
+    void Button1Click(); // OK
+
+    // What opens an address with the desktop's default program; the desktop's
+    // own unless replaced. Its result is not looked at.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    // Esc does not close the window; only OK and the close box do.
+    void reject() override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    lumarek::TAboutConfig config_;
+    QLabel* Label13 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    lumarek::TLinkLabel* Label5 = nullptr;
+    lumarek::TLinkLabel* Label17 = nullptr;
+    QPushButton* Button1 = nullptr;
 };
