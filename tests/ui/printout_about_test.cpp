@@ -1,0 +1,269 @@
+// The About window: its frame, controls and keys, and the addresses its links open.
+
+#include "o_programie_Unit.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lumarek;
+
+namespace {
+
+TAboutConfig SampleConfig()
+{
+    return {QStringLiteral("Anna Nowak"), QStringLiteral("Pracownia Próbna – Anna Nowak"),
+            QStringLiteral("https://www.example.org/lumarek"), QStringLiteral("lumarek@example.org"),
+            QStringLiteral("Lumarek 2.0")};
+}
+
+class AboutWindow : public ::testing::Test {
+protected:
+    explicit AboutWindow(const TAboutConfig& config = SampleConfig()) : window_(nullptr, config)
+    {
+        window_.OpenUrl = [this](const QUrl& url) {
+            opened_.push_back(url);
+            return false; // as when no program handles the address
+        };
+    }
+
+    // Shows the window modally; `whileOpen` runs once it is up, then the window
+    // is closed by OK if it is still open. Returns whether it closed by itself.
+    bool RunModal(const std::function<void()>& whileOpen)
+    {
+        bool closedByItself = false;
+        QTimer::singleShot(0, &window_, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+            whileOpen();
+            QApplication::processEvents();
+            closedByItself = !window_.isVisible();
+            if (window_.isVisible()) window_.accept();
+        });
+        result_ = window_.exec();
+        return closedByItself;
+    }
+
+    template <typename T = QWidget>
+    T* Child(const char* name)
+    {
+        T* child = window_.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    TFO_programie window_;
+    std::vector<QUrl> opened_;
+    int result_ = -1;
+};
+
+TEST_F(AboutWindow, IsAFixedModalDialogOnTop)
+{
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("O programie"));
+    const Qt::WindowFlags flags = window_.windowFlags();
+    for (Qt::WindowType flag : {Qt::Dialog, Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::CustomizeWindowHint,
+                                Qt::WindowStaysOnTopHint}) {
+        EXPECT_TRUE(flags.testFlag(flag)) << flag;
+    }
+    for (Qt::WindowType flag :
+         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint}) {
+        EXPECT_FALSE(flags.testFlag(flag)) << flag;
+    }
+    EXPECT_EQ(window_.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window_.minimumSize(), QSize(281, 179));
+    EXPECT_EQ(window_.maximumSize(), QSize(281, 179));
+    EXPECT_EQ(window_.pos(), QPoint(443, 183));
+    EXPECT_EQ(window_.backgroundRole(), QPalette::Button);
+    EXPECT_TRUE(window_.autoFillBackground());
+}
+
+TEST_F(AboutWindow, ShowsItsControlsInPlace)
+{
+    static constexpr struct {
+        const char* name;
+        int left, top, width, height;
+        const char* text;
+        int pixels;
+        bool bold, underline, link;
+    } kControls[] = {
+        {"Label13", 8, 8, 170, 20, "Lumarek", 16, true, false, false},
+        {"Label2", 8, 32, 34, 16, "Autor:", 13, false, false, false},
+        {"Label6", 48, 32, 115, 16, "Anna Nowak,", 13, false, false, false},
+        {"Label1", 8, 56, 235, 16, "Pracownia Próbna – Anna Nowak", 13, true, false, false},
+        {"Label15", 8, 80, 121, 16, "Wersja produktu: 2.0", 13, false, false, false},
+        {"Label16", 8, 96, 117, 16, "Rok produkcji: 2003", 13, false, false, false},
+        {"Label5", 8, 120, 119, 16, "www.example.org/lumarek", 13, false, true, true},
+        {"Label17", 8, 136, 143, 16, "lumarek@example.org", 13, false, true, true},
+        {"Button1", 168, 128, 97, 25, "OK", 13, false, false, false},
+    };
+    const QColor navy(0, 0, 128);
+    for (const auto& c : kControls) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = Child(c.name);
+        ASSERT_NE(control, nullptr);
+        // Labels may grow to their text, never shrink or move.
+        EXPECT_EQ(control->pos(), QPoint(c.left, c.top));
+        EXPECT_EQ(control->height(), c.height);
+        EXPECT_GE(control->width(), c.width);
+        EXPECT_LE(control->geometry().right(), TFO_programie::kClientWidth - 1);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QPushButton*>(control);
+        EXPECT_EQ(label ? label->text() : button->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(control->font().pixelSize(), c.pixels);
+        EXPECT_EQ(control->font().bold(), c.bold);
+        EXPECT_EQ(control->font().underline(), c.underline);
+        EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, button != nullptr);
+        if (label) {
+            EXPECT_EQ(label->autoFillBackground(), !c.link); // links are transparent
+            EXPECT_EQ(label->cursor().shape(), c.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+        if (c.link || std::string_view(c.name) == "Label13") {
+            EXPECT_EQ(control->palette().color(QPalette::WindowText), navy);
+        }
+    }
+    EXPECT_EQ(Child("Label1")->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(Child("Button1")->font().family(), QStringLiteral("Arial"));
+}
+
+TEST_F(AboutWindow, OkHasTheFocusAndEnterSpaceOrTheCloseBoxClose)
+{
+    const struct {
+        const char* what;
+        std::function<void(TFO_programie&)> act;
+    } kWays[] = {
+        {"Enter",
+         [](TFO_programie& w) {
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return);
+         }},
+        {"Space",
+         [](TFO_programie& w) {
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Space);
+         }},
+        {"OK",
+         [](TFO_programie& w) {
+             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+         }},
+        {"close box", [](TFO_programie& w) { w.close(); }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.what);
+        QWidget* focused = nullptr;
+        const bool closed = RunModal([&] {
+            focused = QApplication::focusWidget();
+            way.act(window_);
+        });
+        EXPECT_EQ(focused, Child("Button1"));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(result_, QDialog::Accepted);
+    }
+}
+
+TEST_F(AboutWindow, EscapeDoesNotClose)
+{
+    const bool closed = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(AboutWindow, TheWebLinkOpensTheFullAddressAndStaysOpen)
+{
+    const bool closed = RunModal([&] { QTest::mouseClick(Child("Label5"), Qt::LeftButton); });
+    EXPECT_FALSE(closed);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], QUrl(QStringLiteral("https://www.example.org/lumarek")));
+}
+
+TEST_F(AboutWindow, OnlyALeftClickFollowsALink)
+{
+    QTest::mouseClick(Child("Label5"), Qt::RightButton);
+    QTest::mouseClick(Child("Label17"), Qt::MiddleButton);
+    EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(AboutWindow, LinksAreExposedToAssistiveTechnology)
+{
+    for (const char* name : {"Label5", "Label17"}) {
+        SCOPED_TRACE(name);
+        auto* label = Child<QLabel>(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Link);
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    ASSERT_EQ(opened_.size(), 2u);
+    EXPECT_EQ(opened_[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(opened_[1].scheme(), QStringLiteral("mailto"));
+}
+
+TEST(MailUrl, KeepsTheWholeSubjectInOneField)
+{
+    static constexpr struct {
+        const char* subject;
+        const char* encoded;
+    } kCases[] = {
+        {"Lumarek 2.0", "mailto:lumarek@example.org?subject=Lumarek%202.0"},
+        {"Pytanie&cc=x@example.org", "mailto:lumarek@example.org?subject=Pytanie%26cc%3Dx%40example.org"},
+        {"a#b?c+d", "mailto:lumarek@example.org?subject=a%23b%3Fc%2Bd"},
+        {"Zażółć 50%", "mailto:lumarek@example.org?subject=Za%C5%BC%C3%B3%C5%82%C4%87%2050%25"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.subject);
+        const QString subject = QString::fromUtf8(c.subject);
+        const QUrl url = MailUrl(QStringLiteral("lumarek@example.org"), subject);
+        EXPECT_EQ(url.toString(QUrl::FullyEncoded), QString::fromLatin1(c.encoded));
+        EXPECT_TRUE(url.fragment().isEmpty());
+        const QUrlQuery query(url);
+        ASSERT_EQ(query.queryItems().size(), 1);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
+    }
+}
+
+class AboutWindowWithAwkwardSubject : public AboutWindow {
+protected:
+    static TAboutConfig Config()
+    {
+        TAboutConfig config = SampleConfig();
+        config.MailSubject = QStringLiteral("Lumarek 2.0 & więcej?cc=x#y");
+        return config;
+    }
+    AboutWindowWithAwkwardSubject() : AboutWindow(Config()) {}
+};
+
+TEST_F(AboutWindowWithAwkwardSubject, TheMailLinkOpensTheEncodedAddressAndStaysOpen)
+{
+    const bool closed = RunModal([&] { QTest::mouseClick(Child("Label17"), Qt::LeftButton); });
+    EXPECT_FALSE(closed);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].toString(QUrl::FullyEncoded),
+              QStringLiteral("mailto:lumarek@example.org?subject=Lumarek%202.0%20%26%20wi%C4%99cej%3Fcc%3Dx%23y"));
+}
+
+TEST(WebsiteCaption, DropsTheScheme)
+{
+    EXPECT_EQ(WebsiteCaption(QStringLiteral("https://www.example.org/lumarek")),
+              QStringLiteral("www.example.org/lumarek"));
+    EXPECT_EQ(WebsiteCaption(QStringLiteral("http://example.org")), QStringLiteral("example.org"));
+    EXPECT_EQ(WebsiteCaption(QStringLiteral("www.example.org")), QStringLiteral("www.example.org"));
+}
+
+TEST(AboutConfig, BuildValuesAreFilledIn)
+{
+    const TAboutConfig config = BuildAboutConfig();
+    for (const QString& value : {config.Author, config.MakerLine, config.Website, config.Email, config.MailSubject}) {
+        EXPECT_FALSE(value.isEmpty());
+    }
+    EXPECT_TRUE(QUrl(config.Website).isValid());
+    EXPECT_FALSE(QUrl(config.Website).scheme().isEmpty());
+}
+
+} // namespace
