@@ -1,0 +1,122 @@
+// A few rendered pixels that pin the window's look.
+
+#include "window_support.h"
+
+#include <QImage>
+
+namespace lumarek::testing {
+namespace {
+
+const QRgb kHatch = qRgb(0xE1, 0xE3, 0xDD);
+const QRgb kDisc = qRgb(0xEE, 0xEC, 0xDD);
+const QRgb kPie = qRgb(0xD8, 0xD1, 0xBA);
+
+QRgb Inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
+
+class PixelsTest : public WindowTest {
+protected:
+    QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRgb Face() const { return window.palette().color(QPalette::Button).rgb(); }
+    QRgb Light() const { return ThreeDLight(window.palette()).rgb(); }
+
+    // The colours found in a rectangle of the picture.
+    static QSet<QRgb> Colours(const QImage& image, const QRect& area)
+    {
+        QSet<QRgb> found;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) found.insert(image.pixel(x, y));
+        }
+        return found;
+    }
+};
+
+TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
+{
+    const QImage shot = Shot();
+    ASSERT_EQ(shot.size(), QSize(702, 513));
+    ASSERT_NE(Face(), kHatch);
+
+    // The hatch beside the panel: its own colour over the button face, nothing else.
+    EXPECT_EQ(Colours(shot, QRect(0, 200, 8, 16)), (QSet<QRgb>{kHatch, Face()}));
+    // The band, and the hatch beyond its right end.
+    EXPECT_EQ(Colours(shot, QRect(300, 20, 300, 20)), QSet<QRgb>{Light()});
+    EXPECT_EQ(Colours(shot, QRect(690, 16, 8, 16)), (QSet<QRgb>{kHatch, Face()}));
+    // The slivers of the two discs below and right of the panel.
+    EXPECT_EQ(shot.pixel(600, 509), kDisc);
+    EXPECT_EQ(shot.pixel(699, 400), kDisc);
+    EXPECT_EQ(shot.pixel(100, 509), kDisc);
+    // The logo's background shows the window beneath it.
+    const QImage logo(QStringLiteral(":/logo.png"));
+    const QRgb key = logo.pixel(0, logo.height() - 1);
+    EXPECT_NE(shot.pixel(8, 8 + 71), key);
+    EXPECT_TRUE((QSet<QRgb>{kHatch, Face()}).contains(shot.pixel(8, 8 + 71)));
+}
+
+TEST_F(PixelsTest, DiscsAreClippedCirclesInTheCorners)
+{
+    Click("BitBtn1"); // the panel out of the way
+    const QImage shot = Shot();
+    struct Case {
+        const char* where;
+        QPoint at;
+        bool onDisc;
+    };
+    const Case cases[] = {
+        {"lower-right disc", {698, 250}, true},         {"outside it, upper left", {530, 215}, false},
+        {"lower-right disc, bottom", {520, 505}, true}, {"lower-left disc", {150, 500}, true},
+        {"outside it, right", {200, 470}, false},       {"lower-left disc, edge", {2, 420}, true},
+    };
+    for (const Case& c : cases) {
+        const QRgb pixel = shot.pixel(c.at);
+        if (c.onDisc) {
+            EXPECT_EQ(pixel, kDisc) << c.where;
+        } else {
+            EXPECT_TRUE(pixel == kHatch || pixel == Face()) << c.where;
+        }
+    }
+}
+
+TEST_F(PixelsTest, GaugeShowsItsShareAsASectorFromTwelveOClock)
+{
+    Click("BitBtn1");
+    const QPoint centre(544 + 72, 360 + 72);
+    struct Case {
+        int progress; // of 10
+        bool rightHalf, leftHalf, upperLeft;
+    };
+    const Case cases[] = {
+        {0, false, false, false}, {5, true, false, false}, {8, true, true, false}, {10, true, true, true}};
+    for (const Case& c : cases) {
+        window.SetGauge(0, 10, c.progress);
+        const QImage shot = Shot();
+        const auto expected = [&](bool sector) { return sector ? kPie : Light(); };
+        EXPECT_EQ(shot.pixel(centre + QPoint(40, 30)), expected(c.rightHalf)) << c.progress;
+        EXPECT_EQ(shot.pixel(centre + QPoint(-40, 30)), expected(c.leftHalf)) << c.progress;
+        EXPECT_EQ(shot.pixel(centre + QPoint(-40, -30)), expected(c.upperLeft)) << c.progress;
+        // The square's corners, and the circle's outline at twelve o'clock.
+        EXPECT_EQ(shot.pixel(544 + 2, 360 + 2), kDisc) << c.progress;
+        EXPECT_EQ(shot.pixel(544 + 72, 360), kPie) << c.progress;
+    }
+}
+
+TEST_F(PixelsTest, PerCentIsWrittenByInvertingWhatLiesBeneath)
+{
+    Click("BitBtn1");
+    const QRect text(544 + 52, 360 + 60, 42, 26); // around the centred "NN%"
+    struct Case {
+        int progress;
+        QSet<QRgb> colours;
+    };
+    const Case cases[] = {
+        {0, {Light(), Inverted(Light())}},
+        {10, {kPie, Inverted(kPie)}},
+        {5, {Light(), Inverted(Light()), kPie, Inverted(kPie)}},
+    };
+    for (const Case& c : cases) {
+        window.SetGauge(0, 10, c.progress);
+        EXPECT_EQ(Colours(Shot(), text), c.colours) << c.progress;
+    }
+}
+
+} // namespace
+} // namespace lumarek::testing

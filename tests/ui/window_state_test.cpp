@@ -1,0 +1,423 @@
+// The main window through real clicks and keys: its start-up state, rounds,
+// STOP, the keyboard, the answer buttons' places and what assistive technology sees.
+
+#include "window_support.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QDialog>
+#include <QSet>
+
+#include <optional>
+#include <set>
+
+namespace lumarek::testing {
+namespace {
+
+TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Lumarek"));
+    EXPECT_EQ(window.size(), QSize(702, 513));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Find<QAbstractSpinBox>("SpinEdit1")->text(), QStringLiteral("10"));
+    for (int box = 1; box <= 5; ++box) EXPECT_FALSE(window.CheckBoxChecked(box)) << box;
+
+    const auto* gauge = Find<TGauge>("Gauge1");
+    EXPECT_EQ(gauge->Minimum(), 0);
+    EXPECT_EQ(gauge->Maximum(), 56);
+    EXPECT_EQ(gauge->Progress(), 22);
+
+    // The gauge, its caption, the question and STOP and DALEJ lie under the panel;
+    // the buttons cannot be pressed there.
+    const QRect panel = Find("Panel1")->geometry();
+    for (const char* name : {"Gauge1", "Label2", "Label7", "Label8", "BitBtn2", "BitBtn3"}) {
+        EXPECT_TRUE(panel.contains(Find(name)->geometry())) << name;
+    }
+    EXPECT_FALSE(Find("BitBtn2")->isEnabled());
+    EXPECT_FALSE(Find("BitBtn3")->isEnabled());
+    EXPECT_FALSE(Find("Label9")->isVisible());
+    EXPECT_FALSE(Find("Label10")->isVisible());
+    EXPECT_EQ(VisibleAnswers(), 0);
+    EXPECT_EQ(FocusName(), QStringLiteral("SpinEdit1"));
+}
+
+TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
+{
+    struct Case {
+        const char* name;
+        QPoint topLeft; // in the window
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Label1", {120, 24}, "LUMAREK"},
+        {"Label4", {118, 22}, "LUMAREK"},
+        {"Label2", {568, 328}, "SKUTECZNOŚĆ"},
+        {"Label7", {56, 104}, "TREŚĆ ZADANIA"},
+        {"Label8", {54, 102}, "TREŚĆ ZADANIA"},
+        {"Label9", {544, 56}, "Numer zadania: 1"},
+        {"Label10", {542, 54}, "Numer zadania: 1"},
+        {"BitBtn2", {8, 480}, "STOP "},
+        {"BitBtn3", {8, 448}, "DALEJ "},
+        {"Label3", {8 + 24, 96 + 80}, "Z ilu pytań ma się składać runda?"},
+        {"Label5", {8 + 24, 96 + 24}, "OKREŚL PARAMETRY"},
+        {"Label6", {8 + 22, 96 + 22}, "OKREŚL PARAMETRY"},
+        {"Label15", {8 + 488, 96 + 32}, "Przeczytaj  kilkakrotnie  nazwy "},
+        {"Label17", {8 + 456, 96 + 64}, "symbole  oraz  liczby ,  a  następnie"},
+        {"Label19", {8 + 456, 96 + 96}, "Jeżeli   rozwiążesz   go   na   ocenę "},
+        {"Label12", {8 + 456, 96 + 160}, "cenzurkę"},
+        {"Label25", {8 + 517, 96 + 160}, "potwierdzającą twoją wiedzę"},
+        {"Label22", {8 + 456, 96 + 176}, "z zakresu przedrostków i wkleić ją do."},
+        {"CheckBox4", {8 + 24, 96 + 272}, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
+        {"BitBtn1", {8 + 24, 96 + 352}, "  START"},
+        {"Button1", {8 + 440, 96 + 352}, "O programie"},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = Find(c.name);
+        EXPECT_EQ(w->mapTo(&window, QPoint(0, 0)), c.topLeft) << c.name;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const QString text = label ? label->text() : qobject_cast<QAbstractButton*>(w)->text();
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+        if (label) {
+            // One line, as wide as its text.
+            EXPECT_EQ(label->size(), label->sizeHint()) << c.name;
+            EXPECT_FALSE(label->wordWrap()) << c.name;
+        }
+    }
+    EXPECT_TRUE(Find<QLabel>("Label3")->autoFillBackground());
+    EXPECT_FALSE(Find<QLabel>("Label8")->autoFillBackground());
+}
+
+TEST_F(WindowTest, ControlsStackInTheirOrderWithTheAnswerButtonsAboveThePanel)
+{
+    const QObjectList children = window.children();
+    const char* order[] = {"Shape8", "Shape3", "Shape1", "Image1", "Label1",  "Gauge1",  "Label2",  "Shape2",
+                           "Label4", "Label7", "Label8", "Label9", "Label10", "BitBtn2", "BitBtn3", "Panel1"};
+    qsizetype previous = -1;
+    for (const char* name : order) {
+        const qsizetype at = children.indexOf(Find(name));
+        EXPECT_GT(at, previous) << name;
+        previous = at;
+    }
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        EXPECT_EQ(children.indexOf(window.AnswerButton(b)), previous + b) << b;
+        EXPECT_EQ(window.AnswerButton(b)->size(), QSize(180, 32)) << b;
+    }
+}
+
+TEST_F(WindowTest, StartIsRefusedWhenEveryKindOfAnswerIsKnown)
+{
+    for (int box = 2; box <= 5; ++box) Tick(box);
+    window.MessageBox = nullptr; // the real box
+    TBoxAnswerer answerer(QStringLiteral("OK"));
+    Click("BitBtn1");
+
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    const TSeenBox& box = answerer.seen.front();
+    EXPECT_EQ(box.title, QStringLiteral("Komunikat"));
+    EXPECT_EQ(box.text, QStringLiteral("Musi być\nwyłączona przynajmniej jedna opcja!"));
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(VisibleAnswers(), 0);
+    EXPECT_FALSE(Find("Label9")->isVisible());
+    EXPECT_EQ(Find<TGauge>("Gauge1")->Maximum(), 56);
+    EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 22);
+}
+
+// A whole round through the buttons: right answers, wrong ones and skips.
+TEST_F(WindowTest, RoundsArePlayedThroughTheAnswerButtonsToTheSummary)
+{
+    enum class Play { Right, Wrong, Skip };
+    struct Case {
+        const char* label;
+        bool commonOnly;
+        int rights; // the first questions are answered right, the rest as "rest"
+        Play rest;
+        const char* percentLine;
+        bool offersCertificate;
+        bool realBox;
+    };
+    const Case cases[] = {
+        {"all right, real box", false, 10, Play::Right, "Twoja skuteczność to: 100 %", true, true},
+        {"seven right", true, 7, Play::Wrong, "Twoja skuteczność to: 70 %", false, false},
+        {"all skipped", false, 0, Play::Skip, "Twoja skuteczność to: 0 %", false, false},
+        {"nine right, last skipped", true, 9, Play::Skip, "Twoja skuteczność to: 90 %", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Click("BitBtn2"); // back to the settings, if a case before left a round running
+        messages.clear();
+        Tick(1, c.commonOnly);
+        Click("BitBtn1");
+        ASSERT_FALSE(PanelShown());
+        EXPECT_EQ(VisibleAnswers(), c.commonOnly ? 10 : 16);
+
+        std::vector<TSeenBox> seen;
+        {
+            std::optional<TBoxAnswerer> answerer;
+            if (c.realBox) {
+                window.MessageBox = nullptr;
+                answerer.emplace(QStringLiteral("Anuluj"));
+            }
+            for (int q = 1; q <= 10; ++q) {
+                EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: %1").arg(q));
+                EXPECT_EQ(Text("Label9"), Text("Label10"));
+                EXPECT_EQ(Text("Label7"), Text("Label8"));
+                const Play play = q <= c.rights ? Play::Right : c.rest;
+                if (play == Play::Skip) {
+                    Click("BitBtn3");
+                } else {
+                    Click(window.AnswerButton(play == Play::Right ? RightButton() : WrongButton()));
+                }
+                if (q < 10) {
+                    EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), std::min(q, c.rights));
+                }
+            }
+            if (answerer) seen = answerer->seen;
+        }
+        if (c.realBox) {
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].title, QStringLiteral("Komunikat"));
+            EXPECT_TRUE(seen[0].text.split(QLatin1Char('\n')).contains(QString::fromUtf8(c.percentLine)));
+            EXPECT_EQ(seen[0].buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Anuluj")}));
+            window.MessageBox = [this](const QString& text, TMessageButtons buttons) {
+                messages.push_back({text, buttons});
+                return answer;
+            };
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.split(QLatin1Char('\r')).contains(QString::fromUtf8(c.percentLine)));
+            EXPECT_EQ(messages[0].buttons, c.offersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
+        }
+        // The next round follows at once.
+        EXPECT_FALSE(PanelShown());
+        EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 0);
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Maximum(), 10);
+    }
+}
+
+TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
+{
+    struct Printed {
+        QSize picture;
+        QString grade, scope, range;
+    };
+    std::vector<Printed> printed;
+    window.CertificatePrinter = [&](const QImage& picture, const QString&, const QString& grade, const QString& scope,
+                                    const QString& range) {
+        printed.push_back({picture.size(), grade, scope, range});
+    };
+    answer = TMessageResult::Ok;
+    Tick(3);
+    Click("BitBtn1");
+    for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
+
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].picture, QSize(401, 269));
+    EXPECT_EQ(printed[0].grade, QStringLiteral("celujący"));
+    EXPECT_EQ(printed[0].scope, QStringLiteral("wszystkie przedrostki"));
+    EXPECT_EQ(printed[0].range, QStringLiteral("Bez symboli przedrostków"));
+    EXPECT_FALSE(Find("Image2")->isVisible());
+}
+
+TEST_F(WindowTest, StopInTheMiddleThenStartBeginsAFreshRound)
+{
+    Click("BitBtn1");
+    for (int q = 1; q <= 3; ++q) Click(window.AnswerButton(RightButton()));
+    ASSERT_EQ(Find<TGauge>("Gauge1")->Progress(), 3);
+
+    Click("BitBtn2");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(Find("Label9")->isVisible());
+    EXPECT_FALSE(Find("Label10")->isVisible());
+    EXPECT_EQ(VisibleAnswers(), 0);
+    EXPECT_FALSE(Find("BitBtn2")->isEnabled());
+    EXPECT_FALSE(Find("BitBtn3")->isEnabled());
+    EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 3); // kept under the panel
+    EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 4"));
+
+    Click("BitBtn1");
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 0);
+    EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+    EXPECT_TRUE(Find("BitBtn2")->isEnabled());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInTheirOrderInBothStates)
+{
+    const QStringList settings{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                               "CheckBox5", "BitBtn1",   "Button1",   "SpinEdit1"};
+    ASSERT_EQ(FocusName(), QStringLiteral("SpinEdit1"));
+    for (const QString& expected : settings) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), expected);
+    }
+
+    struct Case {
+        bool commonOnly;
+        int answers;
+    };
+    for (const Case c : {Case{false, 16}, Case{true, 10}}) {
+        SCOPED_TRACE(c.answers);
+        Tick(1, c.commonOnly);
+        Find("BitBtn1")->setFocus();
+        Key(Qt::Key_Return); // Enter presses the focused START
+        ASSERT_FALSE(PanelShown());
+        EXPECT_EQ(FocusName(), QStringLiteral("Formatka2"));
+
+        QStringList round{"BitBtn2", "BitBtn3"};
+        for (int b = 1; b <= c.answers; ++b) round << QStringLiteral("ODP%1").arg(b);
+        round << QStringLiteral("BitBtn2");
+        for (const QString& expected : round) {
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(FocusName(), expected);
+        }
+        // STOP by Space; the focus returns to the start of the settings.
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(PanelShown());
+        EXPECT_EQ(FocusName(), QStringLiteral("SpinEdit1"));
+    }
+}
+
+TEST_F(WindowTest, EnterAndSpacePressOnlyTheFocusedButtonAndEscapeDoesNothing)
+{
+    Find("BitBtn1")->setFocus();
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(PanelShown());
+
+    struct Case {
+        Qt::Key key;
+        bool right;
+    };
+    for (const Case c : {Case{Qt::Key_Return, true}, Case{Qt::Key_Enter, false}, Case{Qt::Key_Space, true}}) {
+        const int before = Find<TGauge>("Gauge1")->Progress();
+        const QString number = Text("Label10");
+        window.AnswerButton(c.right ? RightButton() : WrongButton())->setFocus();
+        Key(c.key);
+        EXPECT_NE(Text("Label10"), number) << c.key;
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), before + (c.right ? 1 : 0)) << c.key;
+    }
+
+    const QString number = Text("Label10");
+    Key(Qt::Key_Escape);
+    window.setFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Text("Label10"), number);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(messages.empty());
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->text().contains(QLatin1Char('&'))) << b->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, AnswerButtonsKeepToTheirColumnsAndSlots)
+{
+    auto* count = Find<QAbstractSpinBox>("SpinEdit1");
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("50"));
+
+    const std::set<int> allSlots{140, 180, 220, 260, 300, 340, 380, 420};
+    const std::set<int> lowerSlots{220, 260, 300, 340, 380, 420};
+    for (const bool commonOnly : {false, true}) {
+        SCOPED_TRACE(commonOnly);
+        Tick(1, commonOnly);
+        std::array<int, kAnswerButtons + 1> before{};
+        for (int b = 1; b <= kAnswerButtons; ++b) before[b] = window.AnswerButton(b)->y();
+        Click("BitBtn1");
+        std::set<int> leftTops;
+        for (int question = 0; question < 60; ++question) {
+            std::set<int> left, right;
+            for (int b = 1; b <= kAnswerButtons; ++b) {
+                const QWidget* button = window.AnswerButton(b);
+                EXPECT_EQ(button->x(), b <= 8 ? 125 : 340) << b;
+                if (b <= 8) left.insert(button->y());
+                if (b >= 11) right.insert(button->y());
+                if (b <= 8 && button->y() != before[b]) leftTops.insert(b);
+            }
+            EXPECT_EQ(window.AnswerButton(9)->y(), 140);
+            EXPECT_EQ(window.AnswerButton(10)->y(), 180);
+            EXPECT_EQ(left, allSlots);
+            EXPECT_EQ(right, lowerSlots);
+            for (int b = 11; b <= kAnswerButtons && commonOnly; ++b) {
+                EXPECT_FALSE(window.AnswerButton(b)->isVisible());
+                EXPECT_EQ(window.AnswerButton(b)->y(), before[b]) << "moved in a round of ten: " << b;
+            }
+            Click("BitBtn3");
+        }
+        // The left column did get shuffled.
+        EXPECT_GE(leftTops.size(), 6u);
+        Click("BitBtn2");
+    }
+}
+
+TEST_F(WindowTest, LongQuestionStaysOnOneLineCutByTheWindow)
+{
+    const std::string text = "Liczba 1 000 000 000 000 000 000 000 000 000 000 oznacza następującą liczbę i jeszcze";
+    window.SetQuestionText(text);
+    for (const char* name : {"Label7", "Label8"}) {
+        auto* label = Find<QLabel>(name);
+        EXPECT_EQ(label->text(), QString::fromStdString(text)) << name;
+        EXPECT_LT(label->height(), 2 * label->fontMetrics().height()) << name;
+        EXPECT_GT(label->geometry().right(), window.width()) << name;
+    }
+}
+
+TEST_F(WindowTest, AssistiveTechnologyReadsTheQuestionAndPressesAnAnswer)
+{
+    const auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    EXPECT_EQ(name(Find("SpinEdit1")), QStringLiteral("Z ilu pytań ma się składać runda?"));
+    EXPECT_EQ(name(Find("CheckBox2")), QStringLiteral("Znam nazwy przedrostków"));
+    EXPECT_EQ(name(Find("BitBtn1")), QStringLiteral("  START"));
+
+    Click("BitBtn1");
+    EXPECT_EQ(name(Find("Label8")), Text("Label8"));
+    EXPECT_EQ(name(Find("Label10")), QStringLiteral(" Numer zadania: 1"));
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.AnswerButton(b));
+        EXPECT_EQ(button->role(), QAccessible::Button) << b;
+        EXPECT_EQ(button->text(QAccessible::Name), window.AnswerButton(b)->text()) << b;
+    }
+
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(Find("Gauge1"));
+    ASSERT_NE(gauge->valueInterface(), nullptr);
+    EXPECT_EQ(gauge->text(QAccessible::Name), QStringLiteral("SKUTECZNOŚĆ"));
+    EXPECT_EQ(gauge->text(QAccessible::Value), QStringLiteral("0%"));
+
+    QAccessibleInterface* right = QAccessible::queryAccessibleInterface(window.AnswerButton(RightButton()));
+    ASSERT_NE(right->actionInterface(), nullptr);
+    right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text("Label10") == QStringLiteral(" Numer zadania: 2"); }));
+    EXPECT_EQ(gauge->valueInterface()->currentValue().toInt(), 10);
+    EXPECT_EQ(gauge->text(QAccessible::Value), QStringLiteral("10%"));
+}
+
+TEST_F(WindowTest, AboutWindowOpensModally)
+{
+    QDialog about;
+    window.SetAboutWindow(&about);
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == &about;
+        about.accept();
+    });
+    Click("Button1");
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(PanelShown());
+}
+
+} // namespace
+} // namespace lumarek::testing

@@ -1,0 +1,162 @@
+#pragma once
+
+// What the widget tests of the main window share: a window on a repeatable
+// clock, helpers that click and type, and something that answers message boxes.
+
+#include "formatka2_Unit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace lumarek::testing {
+
+// A clock that moves on a few milliseconds every time it is read.
+class SteppingClock : public IClock {
+public:
+    std::uint32_t now = 40'000'000;
+    std::uint32_t MillisecondsSinceMidnight() override { return now += 7; }
+};
+
+// A message box as the pupil saw it.
+struct TSeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// While it lives, answers every modal message box that opens by pressing the
+// button with the given caption.
+class TBoxAnswerer {
+public:
+    explicit TBoxAnswerer(QString press) : press_(std::move(press))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+    std::vector<TSeenBox> seen;
+
+private:
+    void Answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == last_) return;
+        last_ = box;
+        TSeenBox s{box->windowTitle(), box->text(), box->icon(), {}};
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            s.buttons << b->text();
+            if (b->text() == press_) target = b;
+        }
+        seen.push_back(s);
+        if (target) {
+            target->click();
+        } else {
+            box->reject();
+        }
+    }
+
+    QString press_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    struct TMessage {
+        QString text;
+        TMessageButtons buttons;
+    };
+
+    SteppingClock clock;
+    TQuizRandom random;
+    TFormatka2 window{random, clock};
+    std::vector<TMessage> messages;
+    TMessageResult answer = TMessageResult::Cancel;
+
+    void SetUp() override
+    {
+        window.MessageBox = [this](const QString& text, TMessageButtons buttons) {
+            messages.push_back({text, buttons});
+            return answer;
+        };
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const
+    {
+        T* widget = window.findChild<T*>(QLatin1String(name));
+        if (!widget) ADD_FAILURE() << "no control " << name;
+        return widget;
+    }
+    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+
+    void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); }
+    void Click(const char* name) { Click(Find(name)); }
+    void Tick(int box, bool on = true)
+    {
+        auto* check = Find<QAbstractButton>(QStringLiteral("CheckBox%1").arg(box).toLatin1().constData());
+        if (check->isChecked() != on) Click(check);
+    }
+
+    // Sends a key to whatever has the focus.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(key), modifiers);
+    }
+    QString FocusName() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    bool PanelShown() const { return Find("Panel1")->isVisible(); }
+    int VisibleAnswers() const
+    {
+        int n = 0;
+        for (int b = 1; b <= kAnswerButtons; ++b) n += window.AnswerButton(b)->isVisible() ? 1 : 0;
+        return n;
+    }
+
+    // The answer button that shows the right answer to the question on screen,
+    // worked out from the question's text and the prefix table alone.
+    int RightButton() const
+    {
+        const QString question = Text("Label8");
+        const TPrefixTable& table = window.Quiz().PrefixTable();
+        for (int row = 1; row <= kPrefixRows; ++row) {
+            for (int g = 1; g <= kPrefixColumns; ++g) {
+                for (int a = 1; a <= kPrefixColumns; ++a) {
+                    const auto given = static_cast<TPrefixColumn>(g);
+                    const auto asked = static_cast<TPrefixColumn>(a);
+                    if (a == g || QString::fromStdString(QuestionText(table, row, given, asked)) != question) {
+                        continue;
+                    }
+                    const QString right = QString::fromStdString(table.Cell(row, asked));
+                    for (int b = 1; b <= kAnswerButtons; ++b) {
+                        if (window.AnswerButton(b)->isVisible() && window.AnswerButton(b)->text() == right) return b;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no answer button fits " << question.toStdString();
+        return 0;
+    }
+    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
+};
+
+} // namespace lumarek::testing
