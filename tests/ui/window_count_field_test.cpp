@@ -3,6 +3,8 @@
 
 #include "window_support.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QLocale>
 #include <QStyle>
@@ -119,6 +121,18 @@ TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFifty)
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect up = Field()->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, Field());
     for (int i = 0; i < 2; ++i) QTest::mouseClick(Field(), Qt::LeftButton, Qt::NoModifier, up.center());
+    EXPECT_EQ(Field()->text(), QStringLiteral("50"));
+}
+
+// A screen reader presses START without moving the focus out of the field.
+TEST_F(CountFieldTest, StartPressedFromElsewhereStillCorrectsTheField)
+{
+    Clear();
+    QTest::keyClicks(Field(), QStringLiteral("99"));
+    QAccessibleInterface* start = QAccessible::queryAccessibleInterface(Find("BitBtn1"));
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !PanelShown(); }));
+    EXPECT_EQ(Find<TGauge>("Gauge1")->Maximum(), 50);
     EXPECT_EQ(Field()->text(), QStringLiteral("50"));
 }
 
