@@ -10,6 +10,7 @@ LUMAREK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format fonts-liberation
   xvfb xauth poppler-utils
+  cups cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
 )
 

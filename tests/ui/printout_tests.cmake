@@ -10,3 +10,18 @@ target_compile_options(printout_tests PRIVATE ${LUMAREK_WARNINGS})
 gtest_discover_tests(printout_tests
   DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# A round played to its certificate through a real CUPS server. The script sets
+# up the server and a PDF queue (it needs root or password-less sudo and skips
+# otherwise) and runs the program's tests against it.
+add_executable(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
+target_link_libraries(printout_cups_round PRIVATE lumarek_ui Qt6::Test GTest::gtest)
+target_compile_options(printout_cups_round PRIVATE ${LUMAREK_WARNINGS})
+add_test(NAME printout_cups_round
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.sh $<TARGET_FILE:printout_cups_round>)
+set_tests_properties(printout_cups_round PROPERTIES
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  SKIP_RETURN_CODE 77
+  TIMEOUT 600
+  RUN_SERIAL TRUE
+  LABELS cups)

@@ -1,0 +1,126 @@
+// A whole round played in the real main window, ending in a certificate on
+// whatever default printer the environment offers. cups_print.sh runs these
+// with a CUPS queue as the default destination and with no server at all.
+
+#include "application.h"
+#include "formatka2_Unit.h"
+#include "random_source.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lumarek;
+
+namespace {
+
+struct TSeenBox {
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+};
+
+// While it lives, answers every message box that opens by pressing OK.
+class TPressOk {
+public:
+    TPressOk()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+    std::vector<TSeenBox> seen;
+
+private:
+    void Answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == last_) return;
+        last_ = box;
+        TSeenBox s{box->text(), box->icon(), {}};
+        QAbstractButton* ok = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            s.buttons << b->text();
+            if (b->text() == QStringLiteral("OK")) ok = b;
+        }
+        seen.push_back(s);
+        if (ok) ok->click();
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+};
+
+std::string Texts(const std::vector<TSeenBox>& boxes)
+{
+    QStringList texts;
+    for (const TSeenBox& box : boxes) texts << box.text;
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+class CupsRound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+    // START, then every question of the default ten answered right.
+    void PlayPerfectRound()
+    {
+        Click(window.findChild<QWidget*>(QStringLiteral("BitBtn1")));
+        for (int question = 1; question <= 10; ++question) {
+            ASSERT_EQ(window.Quiz().QuestionNo(), question);
+            Click(window.AnswerButton(window.Quiz().CorrectRow()));
+        }
+    }
+
+    TQuizRandom random;
+    TSystemClock clock;
+    TFormatka2 window{random, clock};
+};
+
+TEST_F(CupsRound, PrintsTheCertificateOnTheDefaultPrinter)
+{
+    TPressOk pressOk;
+    PlayPerfectRound();
+    ASSERT_EQ(pressOk.seen.size(), 1u) << "boxes: " << Texts(pressOk.seen);
+    EXPECT_TRUE(pressOk.seen[0].text.contains(QStringLiteral("Uzyskana ocena: celujący")));
+    EXPECT_EQ(pressOk.seen[0].buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Anuluj")}));
+    EXPECT_EQ(window.Quiz().QuestionNo(), 1);
+    EXPECT_EQ(window.Quiz().Score(), 0);
+}
+
+TEST_F(CupsRound, WithoutADefaultPrinterReportsItAndGoesOn)
+{
+    TPressOk pressOk;
+    PlayPerfectRound();
+    ASSERT_EQ(pressOk.seen.size(), 2u) << "boxes: " << Texts(pressOk.seen);
+    EXPECT_EQ(pressOk.seen[1].text, QStringLiteral("There is no default printer currently selected."));
+    EXPECT_EQ(pressOk.seen[1].icon, QMessageBox::Critical);
+    // The round has reset and the next one goes on.
+    EXPECT_EQ(window.Quiz().QuestionNo(), 1);
+    EXPECT_EQ(window.Quiz().Score(), 0);
+    Click(window.AnswerButton(window.Quiz().CorrectRow()));
+    EXPECT_EQ(window.Quiz().QuestionNo(), 2);
+    EXPECT_EQ(window.Quiz().Score(), 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    TLumarekApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
