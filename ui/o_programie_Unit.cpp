@@ -98,6 +98,9 @@ const QColor kNavy(0x00, 0x00, 0x80);
 QFont Font(const char* family, int pixels, bool bold = false, bool underline = false)
 {
     QFont font{QString::fromLatin1(family)};
+    // Where the classic face is missing, one of its width rather than the
+    // system's wider default keeps the texts within their places.
+    font.setFamilies({font.family(), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -118,6 +121,7 @@ T* Place(T* label, const char* name, const QRect& box, const QString& text, cons
     // Opaque, in the window's button-face colour.
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
+    label->setForegroundRole(QPalette::WindowText);
     return label;
 }
 

@@ -124,12 +124,15 @@ TEST_F(AboutWindow, ShowsItsControlsInPlace)
             EXPECT_EQ(label->autoFillBackground(), !c.link); // links are transparent
             EXPECT_EQ(label->cursor().shape(), c.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
-        if (c.link || std::string_view(c.name) == "Label13") {
-            EXPECT_EQ(control->palette().color(QPalette::WindowText), navy);
+        if (label) {
+            // The colour the label's text is drawn in.
+            const QColor text = label->palette().color(label->foregroundRole());
+            const bool isNavy = c.link || std::string_view(c.name) == "Label13";
+            EXPECT_EQ(text, isNavy ? navy : window_.palette().color(QPalette::WindowText));
         }
+        const bool arial = std::string_view(c.name) == "Label1" || std::string_view(c.name) == "Button1";
+        EXPECT_EQ(control->font().family(), arial ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
     }
-    EXPECT_EQ(Child("Label1")->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(Child("Button1")->font().family(), QStringLiteral("Arial"));
 }
 
 TEST_F(AboutWindow, OkHasTheFocusAndEnterSpaceOrTheCloseBoxClose)

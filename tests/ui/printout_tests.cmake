@@ -13,7 +13,9 @@ gtest_discover_tests(printout_tests
 
 # A round played to its certificate through a real CUPS server. The script sets
 # up the server and a PDF queue (it needs root or password-less sudo and skips
-# otherwise) and runs the program's tests against it.
+# otherwise) and runs the program's tests against it. It changes the machine's
+# printing set-up for its duration, so it runs alone, and once: not again in
+# the sanitized build.
 add_executable(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
 target_link_libraries(printout_cups_round PRIVATE lumarek_ui Qt6::Test GTest::gtest)
 target_compile_options(printout_cups_round PRIVATE ${LUMAREK_WARNINGS})
@@ -24,4 +26,4 @@ set_tests_properties(printout_cups_round PROPERTIES
   SKIP_RETURN_CODE 77
   TIMEOUT 600
   RUN_SERIAL TRUE
-  LABELS cups)
+  LABELS "cups;not-sanitized")
