@@ -25,7 +25,7 @@ else
   exit $skip
 fi
 
-# shellcheck source=../../scripts/common.sh
+# shellcheck source=scripts/common.sh
 source "$here/../../scripts/common.sh"
 lumarek_install_deps cups cups-bsd printer-driver-cups-pdf
 
@@ -71,6 +71,7 @@ if ! scheduler_running; then
   if [ "$(id -u)" -eq 0 ]; then
     cupsd -f </dev/null >"$work/cupsd.log" 2>&1 &
   else
+    # shellcheck disable=SC2024 # the log is ours to write
     sudo -n cupsd -f </dev/null >"$work/cupsd.log" 2>&1 &
   fi
   started_cupsd=$!
@@ -93,8 +94,9 @@ home=$(getent passwd "$(id -un)" | cut -d: -f6)
 out="$home/PDF"
 if [ ! -d "$out" ]; then made_out=yes; fi
 mkdir -p "$out"
-ls -1 "$out" | sort >"$work/before"
-new_pdfs() { ls -1 "$out" | sort | comm -13 "$work/before" - | grep '\.pdf$' || true; }
+pdf_files() { find "$out" -maxdepth 1 -type f -name '*.pdf' -printf '%f\n' | sort; }
+pdf_files >"$work/before"
+new_pdfs() { pdf_files | comm -13 "$work/before" -; }
 queue_empty() { [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; }
 arrived() { [ -n "$(new_pdfs)" ] && queue_empty; }
 
