@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <exception>
 
 using namespace lumarek;
 
@@ -155,8 +156,8 @@ void TFormatka2::CreateLayout()
     const QFont stopFont = Arial(13, true, true);
     BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("STOP "), QRect(8, 480, 97, 25), stopFont);
     BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("DALEJ "), QRect(8, 448, 97, 25), stopFont);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormatka2::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormatka2::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn3Click(); }); });
     // Under the settings panel they cannot be pressed.
     BitBtn2->setEnabled(false);
     BitBtn3->setEnabled(false);
@@ -235,9 +236,9 @@ void TFormatka2::CreatePanel()
 
     BitBtn1 = MakeButton(panel, "BitBtn1", QStringLiteral("  START"), QRect(24, 352, 409, 33), Arial(13));
     BitBtn1->SetGlyph(KeyedPixmap(QImage(QStringLiteral(":/start.png"))));
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormatka2::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     Button1 = MakeButton(panel, "Button1", QStringLiteral("O programie"), QRect(440, 352, 233, 33), Arial(13));
-    connect(Button1, &QPushButton::clicked, this, &TFormatka2::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
 
 void TFormatka2::FormCreate()
@@ -249,7 +250,7 @@ void TFormatka2::FormCreate()
         button->setObjectName(QStringLiteral("ODP%1").arg(b));
         button->setGeometry(b <= 8 ? kLeftColumn : kRightColumn, InitialTop(b), kAnswerWidth, kAnswerHeight);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, b] { AnswerClick(b); });
+        connect(button, &QPushButton::clicked, this, [this, b] { Guarded([this, b] { AnswerClick(b); }); });
         answerButtons_[static_cast<std::size_t>(b - 1)] = button;
     }
 }
@@ -261,6 +262,19 @@ void TFormatka2::SetTabOrder()
     order.insert(order.end(), {BitBtn1, Button1, BitBtn2, BitBtn3});
     order.insert(order.end(), answerButtons_.begin(), answerButtons_.end());
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TFormatka2::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        // The button's own code is still on the stack and must finish undisturbed;
+        // the error is raised again from a call of its own, queued on this window,
+        // and so reaches the application's error report straight away.
+        QMetaObject::invokeMethod(
+            this, [error = std::current_exception()] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+    }
 }
 
 void TFormatka2::BitBtn1Click()

@@ -73,6 +73,8 @@ private:
     void CreateLayout();
     void CreatePanel();
     void SetTabOrder();
+    // Runs a handler called by a button's click.
+    void Guarded(const std::function<void()>& handler);
 
     lumarek::TQuiz quiz_;
     QDialog* aboutWindow_ = nullptr;

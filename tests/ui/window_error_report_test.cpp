@@ -97,6 +97,8 @@ TEST_F(WindowTest, FailedPrintoutIsReportedAndTheRoundGoesOn)
     TBoxAnswerer answerer(QStringLiteral("OK"));
     for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
 
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.empty(); }));
+    QCoreApplication::processEvents();
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Brak drukarki domyślnej."));
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
