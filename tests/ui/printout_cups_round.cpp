@@ -7,6 +7,7 @@
 #include "random_source.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -93,6 +94,8 @@ TEST_F(CupsRound, PrintsTheCertificateOnTheDefaultPrinter)
 {
     TPressOk pressOk;
     PlayPerfectRound();
+    // An error would be reported from the event queue, after the click.
+    QCoreApplication::processEvents();
     ASSERT_EQ(pressOk.seen.size(), 1u) << "boxes: " << Texts(pressOk.seen);
     EXPECT_TRUE(pressOk.seen[0].text.contains(QStringLiteral("Uzyskana ocena: celujący")));
     EXPECT_EQ(pressOk.seen[0].buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Anuluj")}));
@@ -104,6 +107,8 @@ TEST_F(CupsRound, WithoutADefaultPrinterReportsItAndGoesOn)
 {
     TPressOk pressOk;
     PlayPerfectRound();
+    // The error is reported from the event queue, once the click is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressOk.seen.size() >= 2; }, 10000));
     ASSERT_EQ(pressOk.seen.size(), 2u) << "boxes: " << Texts(pressOk.seen);
     EXPECT_EQ(pressOk.seen[1].text, QStringLiteral("There is no default printer currently selected."));
     EXPECT_EQ(pressOk.seen[1].icon, QMessageBox::Critical);
