@@ -5,6 +5,7 @@
 # Usage: scripts/screenshots.sh [output directory]   (default: build/screenshots)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/common.sh
 source "$here/common.sh"
 
 lumarek_install_deps xdotool imagemagick
