@@ -46,14 +46,14 @@ private:
 // key colour exactly; touched pixels that happen to blend to the key colour
 // are nudged by one step, so the key colour marks the background and nothing
 // else.
-QImage composeOverKey(const QImage &layer, QRgb key)
+QImage composeOverKey(const QImage& layer, QRgb key)
 {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
     const int kr = qRed(key), kg = qGreen(key), kb = qBlue(key);
     for (int y = 0; y < src.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        QRgb *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const int a = qAlpha(in[x]);
             if (a < 8) {
@@ -64,8 +64,7 @@ QImage composeOverKey(const QImage &layer, QRgb key)
             int r = mix(qRed(in[x]), kr);
             int g = mix(qGreen(in[x]), kg);
             int b = mix(qBlue(in[x]), kb);
-            if (r == kr && g == kg && b == kb)
-                b = (kb > 0) ? kb - 1 : kb + 1;
+            if (r == kr && g == kg && b == kb) b = (kb > 0) ? kb - 1 : kb + 1;
             o[x] = qRgb(r, g, b);
         }
     }
@@ -199,8 +198,7 @@ QImage drawIcon(int size)
     p.setRenderHint(QPainter::Antialiasing, size > 32);
     p.scale(size / 32.0, size / 32.0);
 
-    const QColor blue(0, 0, 255), navy(0, 0, 128), darkRed(128, 0, 0), red(255, 0, 0),
-        black(0, 0, 0);
+    const QColor blue(0, 0, 255), navy(0, 0, 128), darkRed(128, 0, 0), red(255, 0, 0), black(0, 0, 0);
 
     // The letter F.
     QPainterPath f;
@@ -256,14 +254,14 @@ struct Stroke {
     bool curved = false;
 };
 
-QPainterPath letterPath(const std::vector<Stroke> &strokes, const QRectF &box, Lcg &rng)
+QPainterPath letterPath(const std::vector<Stroke>& strokes, const QRectF& box, Lcg& rng)
 {
     auto map = [&](QPointF u) {
         return QPointF(box.left() + u.x() * box.width() + rng.range(-0.5, 0.5),
                        box.top() + u.y() * box.height() + rng.range(-0.5, 0.5));
     };
     QPainterPath path;
-    for (const Stroke &s : strokes) {
+    for (const Stroke& s : strokes) {
         path.moveTo(map(s.points.front()));
         if (s.curved) {
             for (std::size_t i = 1; i + 2 < s.points.size(); i += 3)
@@ -275,21 +273,18 @@ QPainterPath letterPath(const std::vector<Stroke> &strokes, const QRectF &box, L
     return path;
 }
 
-void drawDyplom(QPainter &p)
+void drawDyplom(QPainter& p)
 {
     // Letters in unit boxes (0..1 across and down).
-    const std::vector<Stroke> D{{{{0, 0}, {0, 1}}},
-                                {{{0, 0}, {1.25, -0.02}, {1.25, 1.02}, {0, 1}}, true}};
+    const std::vector<Stroke> D{{{{0, 0}, {0, 1}}}, {{{0, 0}, {1.25, -0.02}, {1.25, 1.02}, {0, 1}}, true}};
     const std::vector<Stroke> Y{{{{0, 0}, {0.5, 0.5}, {1, 0}}}, {{{0.5, 0.5}, {0.5, 1}}}};
-    const std::vector<Stroke> P{{{{0, 1}, {0, 0}}},
-                                {{{0, 0}, {1.3, 0}, {1.3, 0.55}, {0, 0.55}}, true}};
+    const std::vector<Stroke> P{{{{0, 1}, {0, 0}}}, {{{0, 0}, {1.3, 0}, {1.3, 0.55}, {0, 0.55}}, true}};
     const std::vector<Stroke> L{{{{0, 0}, {0, 1}, {1, 1}}}};
-    const std::vector<Stroke> O{{{{0.5, 0}, {1.17, 0}, {1.17, 1}, {0.5, 1}, {-0.17, 1},
-                                  {-0.17, 0}, {0.5, 0}}, true}};
+    const std::vector<Stroke> O{{{{0.5, 0}, {1.17, 0}, {1.17, 1}, {0.5, 1}, {-0.17, 1}, {-0.17, 0}, {0.5, 0}}, true}};
     const std::vector<Stroke> M{{{{0, 1}, {0.06, 0}, {0.5, 0.72}, {0.94, 0}, {1, 1}}}};
 
     struct Placed {
-        const std::vector<Stroke> *strokes;
+        const std::vector<Stroke>* strokes;
         double width;
     };
     const Placed word[] = {{&D, 19}, {&Y, 22}, {&P, 17}, {&L, 16}, {&O, 23}, {&M, 26}};
@@ -297,13 +292,13 @@ void drawDyplom(QPainter &p)
     const double pen = 5.0;
     const double left = 44.0, right = 186.0, top = 49.0, bottom = 87.0;
     double lettersWidth = 0;
-    for (const Placed &pl : word) lettersWidth += pl.width;
+    for (const Placed& pl : word) lettersWidth += pl.width;
     const double gap = (right - left - lettersWidth) / 5.0;
 
     Lcg rng(20240611u);
     QPainterPath all;
     double x = left;
-    for (const Placed &pl : word) {
+    for (const Placed& pl : word) {
         // The pen is round, so the stroke centre line stays half a pen inside.
         const QRectF box(x + pen / 2, top + pen / 2, pl.width - pen, bottom - top - pen);
         all.addPath(letterPath(*pl.strokes, box, rng));
@@ -331,7 +326,7 @@ QPainterPath bellJar(double left, double right, double bottom, double top)
     return path;
 }
 
-void drawGlass(QPainter &p, double left, double right, double bottom, double top)
+void drawGlass(QPainter& p, double left, double right, double bottom, double top)
 {
     const double w = right - left;
     const QPainterPath jar = bellJar(left, right, bottom, top);
@@ -375,7 +370,7 @@ void drawGlass(QPainter &p, double left, double right, double bottom, double top
     p.drawArc(QRectF(left, bottom - w * 0.06, w, w * 0.12), 180 * 16, 180 * 16);
 }
 
-void drawApparatus(QPainter &p)
+void drawApparatus(QPainter& p)
 {
     const double cx = 333;
 
@@ -417,7 +412,7 @@ void drawApparatus(QPainter &p)
     drawGlass(p, cx - 44, cx + 44, 150, 26);
 }
 
-void drawDrips(QPainter &p, int width)
+void drawDrips(QPainter& p, int width)
 {
     const QColor band = grey(222);
     p.setPen(Qt::NoPen);
@@ -439,15 +434,13 @@ void drawDrips(QPainter &p, int width)
     while (x < width - 8) {
         const double w = rng.range(3.0, 9.0);
         const double r = rng.next();
-        const double length = r < 0.3 ? rng.range(50, 74) : r < 0.65 ? rng.range(24, 48)
-                                                                     : rng.range(5, 20);
+        const double length = r < 0.3 ? rng.range(50, 74) : r < 0.65 ? rng.range(24, 48) : rng.range(5, 20);
         const double y0 = 16;
         const double yEnd = y0 + length;
         QPainterPath drip;
         drip.moveTo(x - w * 0.9, y0);
         drip.cubicTo(x - w * 0.35, y0 + 4, x - w * 0.35, yEnd - w * 0.8, x - w * 0.48, yEnd - w * 0.3);
-        drip.cubicTo(x - w * 0.5, yEnd + w * 0.35, x + w * 0.5, yEnd + w * 0.35, x + w * 0.48,
-                     yEnd - w * 0.3);
+        drip.cubicTo(x - w * 0.5, yEnd + w * 0.35, x + w * 0.5, yEnd + w * 0.35, x + w * 0.48, yEnd - w * 0.3);
         drip.cubicTo(x + w * 0.35, yEnd - w * 0.8, x + w * 0.35, y0 + 4, x + w * 0.9, y0);
         drip.closeSubpath();
         QLinearGradient fade(0, y0, 0, yEnd + w);
@@ -487,7 +480,7 @@ QImage drawCertificate()
     return img.convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool save(const QImage &img, const QDir &dir, const QString &name)
+bool save(const QImage& img, const QDir& dir, const QString& name)
 {
     const QString path = dir.filePath(name);
     if (!img.save(path, "PNG")) {
@@ -499,7 +492,7 @@ bool save(const QImage &img, const QDir &dir, const QString &name)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
