@@ -3,15 +3,14 @@
 // with a CUPS queue as the default destination and with no server at all.
 
 #include "application.h"
+#include "box_answerer.h"
 #include "formatka2_Unit.h"
 #include "random_source.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,47 +20,10 @@ using namespace lumarek;
 
 namespace {
 
-struct TSeenBox {
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList buttons;
-};
-
-// While it lives, answers every message box that opens by pressing OK.
-class TPressOk {
-public:
-    TPressOk()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-        timer_.start();
-    }
-    std::vector<TSeenBox> seen;
-
-private:
-    void Answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == last_) return;
-        last_ = box;
-        TSeenBox s{box->text(), box->icon(), {}};
-        QAbstractButton* ok = nullptr;
-        for (QAbstractButton* b : box->buttons()) {
-            s.buttons << b->text();
-            if (b->text() == QStringLiteral("OK")) ok = b;
-        }
-        seen.push_back(s);
-        if (ok) ok->click();
-    }
-
-    QTimer timer_;
-    QPointer<QMessageBox> last_;
-};
-
-std::string Texts(const std::vector<TSeenBox>& boxes)
+std::string Texts(const std::vector<lumarek::testing::TSeenBox>& boxes)
 {
     QStringList texts;
-    for (const TSeenBox& box : boxes) texts << box.text;
+    for (const lumarek::testing::TSeenBox& box : boxes) texts << box.text;
     return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -92,7 +54,7 @@ protected:
 
 TEST_F(CupsRound, PrintsTheCertificateOnTheDefaultPrinter)
 {
-    TPressOk pressOk;
+    lumarek::testing::TBoxAnswerer pressOk(QStringLiteral("OK"));
     PlayPerfectRound();
     // An error would be reported from the event queue, after the click.
     QCoreApplication::processEvents();
@@ -105,7 +67,7 @@ TEST_F(CupsRound, PrintsTheCertificateOnTheDefaultPrinter)
 
 TEST_F(CupsRound, WithoutADefaultPrinterReportsItAndGoesOn)
 {
-    TPressOk pressOk;
+    lumarek::testing::TBoxAnswerer pressOk(QStringLiteral("OK"));
     PlayPerfectRound();
     // The error is reported from the event queue, once the click is over.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pressOk.seen.size() >= 2; }, 10000));

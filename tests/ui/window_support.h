@@ -3,6 +3,7 @@
 // What the widget tests of the main window share: a window on a repeatable
 // clock, helpers that click and type, and something that answers message boxes.
 
+#include "box_answerer.h"
 #include "formatka2_Unit.h"
 
 #include <QAbstractButton>
@@ -24,51 +25,6 @@ class SteppingClock : public IClock {
 public:
     std::uint32_t now = 40'000'000;
     std::uint32_t MillisecondsSinceMidnight() override { return now += 7; }
-};
-
-// A message box as the pupil saw it.
-struct TSeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-};
-
-// While it lives, answers every modal message box that opens by pressing the
-// button with the given caption.
-class TBoxAnswerer {
-public:
-    explicit TBoxAnswerer(QString press) : press_(std::move(press))
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-        timer_.start();
-    }
-    std::vector<TSeenBox> seen;
-
-private:
-    void Answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == last_) return;
-        last_ = box;
-        TSeenBox s{box->windowTitle(), box->text(), box->icon(), {}};
-        QAbstractButton* target = nullptr;
-        for (QAbstractButton* b : box->buttons()) {
-            s.buttons << b->text();
-            if (b->text() == press_) target = b;
-        }
-        seen.push_back(s);
-        if (target) {
-            target->click();
-        } else {
-            box->reject();
-        }
-    }
-
-    QString press_;
-    QTimer timer_;
-    QPointer<QMessageBox> last_;
 };
 
 class WindowTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 add_executable(window_tests
   ${CMAKE_CURRENT_LIST_DIR}/window_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_support.h
+  ${CMAKE_CURRENT_LIST_DIR}/box_answerer.h
   ${CMAKE_CURRENT_LIST_DIR}/window_state_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_count_field_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_error_report_test.cpp
