@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
     QCoreApplication::processEvents();
     EXPECT_GT(printouts, 0);
     const long long atEnd = ResidentBytes();
+    RecordProperty("resident_growth_bytes", std::to_string(atEnd - afterHundred));
     if (!kSanitized && afterHundred > 0) {
         // LeakSanitizer watches the sanitized run; its shadow memory makes the
         // resident size meaningless there.
