@@ -1,24 +1,17 @@
-# Tests of the certificate printout and the About window, on Qt's offscreen platform.
-add_executable(printout_tests
+# Tests of the certificate printout and the About window.
+lumarek_widget_tests(printout_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/printout_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_pdf_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_about_test.cpp
 )
-target_link_libraries(printout_tests PRIVATE lumarek_ui Qt6::Test GTest::gtest)
-target_compile_options(printout_tests PRIVATE ${LUMAREK_WARNINGS})
-gtest_discover_tests(printout_tests
-  DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
 # A round played to its certificate through a real CUPS server. The script sets
 # up the server and a PDF queue (it needs root or password-less sudo and skips
 # otherwise) and runs the program's tests against it. It changes the machine's
 # printing set-up for its duration, so it runs alone, and once: not again in
 # the sanitized build.
-add_executable(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
-target_link_libraries(printout_cups_round PRIVATE lumarek_ui Qt6::Test GTest::gtest)
-target_compile_options(printout_cups_round PRIVATE ${LUMAREK_WARNINGS})
+lumarek_widget_test_program(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
 add_test(NAME printout_cups_round
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.sh $<TARGET_FILE:printout_cups_round>)
 set_tests_properties(printout_cups_round PROPERTIES
