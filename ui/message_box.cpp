@@ -1,15 +1,19 @@
 #include "message_box.h"
 
+#include <QIcon>
 #include <QPushButton>
 
 namespace lumarek {
 
 namespace {
 
+// The buttons read "OK" and "Anuluj" whatever the system's language, and carry no
+// pictures even where the desktop's style would give dialog buttons some.
 void NameButtons(QMessageBox& box)
 {
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QStringLiteral("Anuluj"));
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
 } // namespace
