@@ -6,7 +6,6 @@ namespace lumarek {
 
 namespace {
 
-constexpr int kColumnName = 1;
 constexpr int kColumnExponent = 3;
 constexpr int kColumnNumber = 4;
 

@@ -17,7 +17,8 @@ std::uint32_t TSystemClock::MillisecondsSinceMidnight()
     localtime_r(&seconds, &local);
 #endif
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + millis);
+    const long long secondsToday = (local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec;
+    return static_cast<std::uint32_t>(secondsToday * 1000 + millis);
 }
 
 } // namespace lumarek

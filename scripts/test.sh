@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, checks the formatting, builds, and runs
+# Installs what the build and the tests need, checks the formatting, builds, lints, and runs
 # every test with ctest: once in an optimised build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with leak checking. Exits non-zero on any failure.
 set -euo pipefail
@@ -17,6 +17,15 @@ jobs=$(nproc)
 
 echo "== Build and tests"
 lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Lint (clang-tidy) of the program's own code"
+tidy_log=$(mktemp)
+if ! git ls-files -- 'engine/*.cpp' 'ui/*.cpp' | xargs clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
+  grep -v 'warnings generated' "$tidy_log"
+  exit 1
+fi
+rm -f "$tidy_log"
+
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
 
 echo "== Build and tests under the sanitizers"
