@@ -44,7 +44,7 @@ QColor ThreeDLight(const QPalette& palette)
     return QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2, (face.blue() + light.blue()) / 2);
 }
 
-QBrush HatchBrush(const QColor& colour) { return QBrush(colour, Qt::DiagCrossPattern); }
+QBrush HatchBrush(const QColor& colour) { return QBrush(colour, Qt::CrossPattern); }
 
 // --- TShape
 
@@ -250,6 +250,10 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent), Beep([] { QApp
 {
     lineEdit()->setMaxLength(kMaxLength);
     SetValue(kMinValue);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 bool TSpinEdit::AllowedCharacter(QChar c)
@@ -335,7 +339,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    Correct();
+    // Only a move to another control corrects the count: switching to another
+    // program or opening the field's menu leaves what the pupil is typing.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Correct();
     QAbstractSpinBox::focusOutEvent(event);
 }
 

@@ -108,6 +108,10 @@ private:
 // stepped with the arrows.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What assistive technology reads as the field's value and range.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
     static constexpr int kMinValue = 10;
     static constexpr int kMaxValue = 50;
@@ -118,6 +122,8 @@ public:
     // The text read as an integer, or 10 when it is not a number.
     int Value() const;
     void SetValue(int value);
+    static int Minimum() { return kMinValue; }
+    static int Maximum() { return kMaxValue; }
     // Brings the value into 10..50 and writes it back into the field.
     void Correct();
 

@@ -91,6 +91,33 @@ TEST_F(CountFieldTest, LeavingTheFieldBringsItIntoRange)
     }
 }
 
+TEST_F(CountFieldTest, SwitchingAwayFromTheProgramKeepsWhatIsTyped)
+{
+    Clear();
+    QTest::keyClicks(Field(), QStringLiteral("5"));
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(Field(), &away);
+        EXPECT_EQ(Field()->text(), QStringLiteral("5")) << reason;
+    }
+    EXPECT_EQ(RoundLength(), 10);
+}
+
+TEST_F(CountFieldTest, AssistiveTechnologyReadsTheCountAndItsRange)
+{
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Field());
+    ASSERT_NE(field, nullptr);
+    QAccessibleValueInterface* value = field->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 10);
+    EXPECT_EQ(value->minimumValue().toInt(), 10);
+    EXPECT_EQ(value->maximumValue().toInt(), 50);
+    Clear();
+    QTest::keyClicks(Field(), QStringLiteral("37"));
+    EXPECT_EQ(value->currentValue().toInt(), 37);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Z ilu pytań ma się składać runda?"));
+}
+
 TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFifty)
 {
     struct Case {

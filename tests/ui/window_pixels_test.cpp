@@ -36,8 +36,19 @@ TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
     ASSERT_EQ(shot.size(), QSize(702, 513));
     ASSERT_NE(Face(), kHatch);
 
-    // The hatch beside the panel: its own colour over the button face, nothing else.
-    EXPECT_EQ(Colours(shot, QRect(0, 200, 8, 16)), (QSet<QRgb>{kHatch, Face()}));
+    // The hatch beside the panel: its own colour over the button face, nothing else,
+    // in horizontal and vertical lines.
+    const QRect strip(0, 200, 8, 16);
+    EXPECT_EQ(Colours(shot, strip), (QSet<QRgb>{kHatch, Face()}));
+    int fullRows = 0, fullColumns = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        fullRows += Colours(shot, QRect(strip.left(), y, strip.width(), 1)) == QSet<QRgb>{kHatch} ? 1 : 0;
+    }
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+        fullColumns += Colours(shot, QRect(x, strip.top(), 1, strip.height())) == QSet<QRgb>{kHatch} ? 1 : 0;
+    }
+    EXPECT_EQ(fullRows, 2);
+    EXPECT_EQ(fullColumns, 1);
     // The band, and the hatch beyond its right end.
     EXPECT_EQ(Colours(shot, QRect(300, 20, 300, 20)), QSet<QRgb>{Light()});
     EXPECT_EQ(Colours(shot, QRect(690, 16, 8, 16)), (QSet<QRgb>{kHatch, Face()}));
