@@ -164,7 +164,8 @@ protected:
 class TEmbossedPair {
 public:
     TEmbossedPair() = default;
-    TEmbossedPair(QLabel* light, QLabel* dark) : light_(light), dark_(dark) {}
+    // The light copy is left out for assistive technology, so the text is read once.
+    TEmbossedPair(QLabel* light, QLabel* dark);
 
     void SetText(const QString& text);
     QString Text() const;

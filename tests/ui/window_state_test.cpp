@@ -386,6 +386,13 @@ TEST_F(WindowTest, AssistiveTechnologyReadsTheQuestionAndPressesAnAnswer)
     Click("BitBtn1");
     EXPECT_EQ(name(Find("Label8")), Text("Label8"));
     EXPECT_EQ(name(Find("Label10")), QStringLiteral(" Numer zadania: 1"));
+    // Each embossed text is read once: its light copy is only for the eye.
+    for (const char* light : {"Label1", "Label7", "Label9", "Label5"}) {
+        QAccessibleInterface* copy = QAccessible::queryAccessibleInterface(Find(light));
+        EXPECT_TRUE(copy->state().invisible) << light;
+        EXPECT_EQ(copy->text(QAccessible::Name), QString()) << light;
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find("Label8"))->state().invisible);
     for (int b = 1; b <= kAnswerButtons; ++b) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.AnswerButton(b));
         EXPECT_EQ(button->role(), QAccessible::Button) << b;
