@@ -96,7 +96,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       quiz_(*this, random, clock)
 {
     setObjectName(QStringLiteral("Formatka2"));

@@ -144,7 +144,7 @@ void MakeLink(TLinkLabel* label)
 
 TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                          Qt::WindowStaysOnTopHint),
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), config_(config)
 {
     setObjectName(QStringLiteral("FO_programie"));

@@ -69,7 +69,7 @@ TEST_F(AboutWindow, IsAFixedModalDialogOnTop)
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("O programie"));
     const Qt::WindowFlags flags = window_.windowFlags();
     for (Qt::WindowType flag : {Qt::Dialog, Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::CustomizeWindowHint,
-                                Qt::WindowStaysOnTopHint}) {
+                                Qt::WindowStaysOnTopHint, Qt::MSWindowsFixedSizeDialogHint}) {
         EXPECT_TRUE(flags.testFlag(flag)) << flag;
     }
     for (Qt::WindowType flag :
