@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -162,24 +164,9 @@ private:
     TGauge* Gauge() const { return static_cast<TGauge*>(widget()); }
 };
 
-QAccessibleInterface* GaugeAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TGauge::staticMetaObject.className())) {
-        if (auto* gauge = qobject_cast<TGauge*>(object)) return new TGaugeAccessible(gauge);
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void TGauge::InstallAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(GaugeAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void TGauge::InstallAccessibility() { InstallAccessibleInterface<TGauge, TGaugeAccessible>(); }
 
 TGauge::TGauge(QWidget* parent) : QWidget(parent)
 {

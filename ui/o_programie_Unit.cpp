@@ -1,6 +1,7 @@
 #include "o_programie_Unit.h"
 
 #include "about_config.h"
+#include "accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -64,23 +65,11 @@ private:
     TLinkLabel* Label() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
-QAccessibleInterface* LinkLabelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TLinkLabel::staticMetaObject.className())) {
-        if (auto* label = qobject_cast<TLinkLabel*>(object)) return new TLinkLabelAccessible(label);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(LinkLabelAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<TLinkLabel, TLinkLabelAccessible>();
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
