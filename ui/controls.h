@@ -3,6 +3,8 @@
 // The small controls the main window is built of: shapes, pictures, bevels, the
 // panel, the pie gauge, the count field, the push buttons and the embossed pairs.
 
+#include "quiz.h"
+
 #include <QAbstractSpinBox>
 #include <QBrush>
 #include <QColor>
@@ -113,8 +115,8 @@ class TSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int minimum READ Minimum CONSTANT)
     Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
-    static constexpr int kMinValue = 10;
-    static constexpr int kMaxValue = 50;
+    static constexpr int kMinValue = kMinQuestions;
+    static constexpr int kMaxValue = kMaxQuestions;
     static constexpr int kMaxLength = 2;
 
     explicit TSpinEdit(QWidget* parent);
@@ -170,8 +172,6 @@ public:
     void SetText(const QString& text);
     QString Text() const;
     void SetVisible(bool visible);
-    QLabel* Light() const { return light_; }
-    QLabel* Dark() const { return dark_; }
 
 private:
     QLabel* light_ = nullptr;

@@ -52,7 +52,6 @@ public:
 
     const lumarek::TQuiz& Quiz() const { return quiz_; }
     TODP* AnswerButton(int button) const { return answerButtons_.at(static_cast<std::size_t>(button - 1)); }
-    const QImage& CertificatePicture() const { return certificatePicture_; }
 
     // lumarek::IQuizWindow
     int QuestionCount() const override;
