@@ -46,6 +46,15 @@ QColor ThreeDLight(const QPalette& palette)
     return QColor((face.red() + light.red()) / 2, (face.green() + light.green()) / 2, (face.blue() + light.blue()) / 2);
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
 QBrush HatchBrush(const QColor& colour) { return QBrush(colour, Qt::CrossPattern); }
 
 // --- TShape

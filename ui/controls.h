@@ -42,6 +42,9 @@ private:
 // The 3-D light colour: between the button face and its highlight.
 QColor ThreeDLight(const QPalette& palette);
 
+// Gives a control's text the colour, whichever of the palette's text roles it draws with.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 // A cross-hatch in the given colour over the button face.
 QBrush HatchBrush(const QColor& colour);
 

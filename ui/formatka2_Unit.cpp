@@ -36,15 +36,6 @@ QFont Arial(int pixels, bool bold = false, bool italic = false, bool underline =
     return font;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
 template <typename T>
 T* Named(T* widget, const char* name)
 {

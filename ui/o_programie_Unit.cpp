@@ -2,6 +2,7 @@
 
 #include "about_config.h"
 #include "accessibility.h"
+#include "controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -112,13 +113,6 @@ T* Place(T* label, const char* name, const QRect& box, const QString& text, cons
     label->setBackgroundRole(QPalette::Button);
     label->setForegroundRole(QPalette::WindowText);
     return label;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // Underlined navy text on a transparent background under a hand cursor.
