@@ -8,6 +8,7 @@
 // take the median: each run is a fresh process.
 
 #include "formatka2_Unit.h"
+#include "ticking_clock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,14 +22,6 @@
 #include <memory>
 
 namespace {
-
-class TTickingClock : public lumarek::IClock {
-public:
-    std::uint32_t MillisecondsSinceMidnight() override { return now_ += 3; }
-
-private:
-    std::uint32_t now_ = 30'000'000;
-};
 
 // Notes when a window is painted for the first time.
 class TFirstPaint : public QObject {

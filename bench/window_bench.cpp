@@ -6,6 +6,7 @@
 //   BM_BareToFirstPaint  the same for a bare window
 
 #include "formatka2_Unit.h"
+#include "ticking_clock.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -16,14 +17,6 @@
 namespace {
 
 using namespace lumarek;
-
-class TTickingClock : public IClock {
-public:
-    std::uint32_t MillisecondsSinceMidnight() override { return now_ += 3; }
-
-private:
-    std::uint32_t now_ = 30'000'000;
-};
 
 // Answers every message box with OK, without showing it.
 void Silence(TFormatka2& window)

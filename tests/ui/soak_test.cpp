@@ -1,9 +1,8 @@
 // Long runs through the real window: a thousand rounds of every kind, and random
 // typing and pasting into the count field before START.
 
-#include "formatka2_Unit.h"
+#include "window_support.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -19,12 +18,6 @@
 namespace {
 
 using namespace lumarek;
-
-class TickingClock : public IClock {
-public:
-    std::uint32_t now = 30'000'000;
-    std::uint32_t MillisecondsSinceMidnight() override { return now += 13; }
-};
 
 // Resident memory of this process in bytes; 0 where it cannot be read.
 long long ResidentBytes()
@@ -49,17 +42,15 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-class Soak : public ::testing::Test {
+class Soak : public lumarek::testing::WindowTest {
 protected:
-    TickingClock clock;
-    TQuizRandom random;
-    TFormatka2 window{random, clock};
     std::mt19937 pupil{20261215};
     int summaries = 0;
     int printouts = 0;
 
     void SetUp() override
     {
+        WindowTest::SetUp();
         window.MessageBox = [this](const QString& text, TMessageButtons buttons) {
             if (text.startsWith(QStringLiteral("Zakończono test"))) ++summaries;
             // Accept the certificate now and then; the printer is a stand-in.
@@ -67,22 +58,10 @@ protected:
         };
         window.CertificatePrinter = [this](const QImage&, const QString&, const QString&, const QString&,
                                            const QString&) { ++printouts; };
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    template <typename T = QWidget>
-    T* Find(const QString& name)
-    {
-        T* w = window.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(pupil) < p; }
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pupil); }
-    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
-    bool PanelShown() { return Find("Panel1")->isVisible(); }
 
     // A key press that produces one character, whatever key a keyboard has for it.
     static void TypeCharacter(QWidget* target, QChar c)
@@ -109,15 +88,14 @@ protected:
         do {
             allKnown = true;
             for (int b = 1; b <= 5; ++b) {
-                auto* box = Find<QAbstractButton>(QStringLiteral("CheckBox%1").arg(b));
                 const bool on = Chance(b == 1 ? 0.5 : 0.3);
-                if (box->isChecked() != on) Click(box);
+                Tick(b, on);
                 if (b > 1) allKnown = allKnown && on;
             }
         } while (allKnown);
         const int count = Pick(10, 50);
         TypeCount(count);
-        Click(Find("BitBtn1"));
+        Click("BitBtn1");
         return count;
     }
 };
@@ -135,18 +113,16 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
         bool stopped = false;
         for (int q = 1; q <= count; ++q) {
             ASSERT_EQ(window.Quiz().QuestionNo(), q);
-            int shown = 0;
-            for (int b = 1; b <= 16; ++b) shown += window.AnswerButton(b)->isVisible() ? 1 : 0;
-            ASSERT_EQ(shown, rows);
+            ASSERT_EQ(VisibleAnswers(), rows);
             const double action = std::uniform_real_distribution<double>(0, 1)(pupil);
             if (action < 0.6) {
                 Click(window.AnswerButton(window.Quiz().CorrectRow()));
             } else if (action < 0.85) {
                 Click(window.AnswerButton(Pick(1, rows)));
             } else if (action < 0.99) {
-                Click(Find("BitBtn3"));
+                Click("BitBtn3");
             } else {
-                Click(Find("BitBtn2"));
+                Click("BitBtn2");
                 stopped = true;
                 break;
             }
@@ -159,7 +135,7 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
             ASSERT_EQ(summaries, before + 1);
             ASSERT_EQ(window.Quiz().QuestionNo(), 1);
             ASSERT_EQ(window.Quiz().Score(), 0);
-            Click(Find("BitBtn2"));
+            Click("BitBtn2");
         }
         ++rounds;
         if (rounds == 100) afterHundred = ResidentBytes();
@@ -206,13 +182,13 @@ TEST_F(Soak, RandomTypingAndPastingNeverStartsARoundOutsideTenToFifty)
             }
             ASSERT_LE(edit->text().size(), 2) << edit->text().toStdString();
         }
-        Click(Find("BitBtn1"));
+        Click("BitBtn1");
         if (!PanelShown()) {
             ++started;
             ASSERT_GE(window.Quiz().GaugeMax(), 10);
             ASSERT_LE(window.Quiz().GaugeMax(), 50);
             ASSERT_EQ(window.QuestionCount(), window.Quiz().GaugeMax());
-            Click(Find("BitBtn2"));
+            Click("BitBtn2");
         }
     }
     // Nothing is ticked, so every START must have begun a round.
@@ -220,11 +196,3 @@ TEST_F(Soak, RandomTypingAndPastingNeverStartsARoundOutsideTenToFifty)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}
