@@ -14,6 +14,13 @@ LUMAREK_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine, and
+# GoogleTest's sources (in libgtest-dev).
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_WINDOWS_PACKAGES=(
+  cmake g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev xvfb x11-utils
+)
+
 lumarek_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
