@@ -39,8 +39,10 @@ std::string WrittenOut(int exponent)
         }
         return out;
     };
-    if (exponent >= 0) return group("1" + std::string(static_cast<std::size_t>(exponent), '0'), true);
-    return "0," + group(std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1", false);
+    if (exponent >= 0) return group(std::string("1").append(static_cast<std::size_t>(exponent), '0'), true);
+    std::string fraction(static_cast<std::size_t>(-exponent - 1), '0');
+    fraction += '1';
+    return std::string("0,").append(group(fraction, false));
 }
 
 class PrefixTableTest : public ::testing::TestWithParam<Expected> {
