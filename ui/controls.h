@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace lumarek {
@@ -26,7 +27,7 @@ QPixmap KeyedPixmap(const QImage& picture);
 class TShape : public QWidget {
     Q_OBJECT
 public:
-    enum class TKind { Rectangle, Circle, RoundRect };
+    enum class TKind : std::uint8_t { Rectangle, Circle, RoundRect };
     // corner: the diameter of the corner ellipse of a rounded rectangle.
     TShape(QWidget* parent, TKind kind, const QBrush& brush, int corner = 0);
 

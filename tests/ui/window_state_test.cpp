@@ -213,8 +213,7 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
         QString grade, scope, range;
     };
     std::vector<Printed> printed;
-    window.CertificatePrinter = [&](const QImage& picture, const QString&, const QString& grade, const QString& scope,
-                                    const QString& range) {
+    window.CertificatePrinter = [&](const QImage& picture, auto&&, auto&& grade, auto&& scope, auto&& range) {
         printed.push_back({picture.size(), grade, scope, range});
     };
     answer = TMessageResult::Ok;
