@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include "certificate_page.h"
+
 #include <array>
 #include <functional>
 
@@ -23,7 +25,6 @@ void PrintCertificate(const QImage& picture, const QString& name, const QString&
                       const QString& range);
 
 // The certificate's six lines: the name, then five lines in the smaller size.
-inline constexpr int kCertificateLines = 6;
 using TCertificateTexts = std::array<QString, kCertificateLines>;
 
 // The texts of a certificate; an empty name becomes "Kursant". The date is
@@ -31,11 +32,7 @@ using TCertificateTexts = std::array<QString, kCertificateLines>;
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date);
 
-// The step between the lines: the text height × 1.3 truncated, where 1.3 is the
-// 64-bit-significand value nearest to it (a little below 1.3) and the product is
-// rounded to a 64-bit significand, as extended-precision arithmetic does. The
-// same result on every compiler, whatever its long double is.
-int LineStep(int textHeight);
+// LineStep(textHeight), the step between the lines, comes from certificate_page.h.
 
 // Where everything goes on a page, in device pixels.
 struct TCertificateLayout {
@@ -52,8 +49,6 @@ TCertificateLayout CertificateLayout(const QSize& pageSize, int smallTextHeight)
 // The certificate's font at the given point size: "Arial CE", or "Arial" where
 // no face of that name is installed.
 QFont CertificateFont(int pointSize);
-inline constexpr int kNamePointSize = 14;
-inline constexpr int kLinePointSize = 11;
 
 // Draws the certificate on an active painter whose device has the given size.
 void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& picture, const TCertificateTexts& texts);
