@@ -92,6 +92,8 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
       quiz_(*this, random, clock)
 {
     setObjectName(QStringLiteral("Formatka2"));
+    // Before any control is made: the fixed colours of the layout are drawn against these.
+    setPalette(ClassicPalette());
     setWindowTitle(QStringLiteral("Lumarek"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setFixedSize(kClientWidth, kClientHeight);
