@@ -36,6 +36,30 @@ QPixmap KeyedPixmap(const QImage& picture)
     return QPixmap::fromImage(image);
 }
 
+QPalette ClassicPalette()
+{
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb colour;
+    };
+    static constexpr Role kRoles[] = {
+        {QPalette::Window, 0xECE9D8},        {QPalette::Button, 0xECE9D8},      {QPalette::Midlight, 0xF1EFE2},
+        {QPalette::Light, 0xFFFFFF},         {QPalette::Dark, 0xACA899},        {QPalette::Shadow, 0x716F64},
+        {QPalette::Mid, 0xD8D2BD},           {QPalette::WindowText, 0x000000},  {QPalette::Text, 0x000000},
+        {QPalette::ButtonText, 0x000000},    {QPalette::BrightText, 0xFFFFFF},  {QPalette::Base, 0xFFFFFF},
+        {QPalette::AlternateBase, 0xF7F6EF}, {QPalette::Highlight, 0x316AC5},   {QPalette::HighlightedText, 0xFFFFFF},
+        {QPalette::ToolTipBase, 0xFFFFE1},   {QPalette::ToolTipText, 0x000000}, {QPalette::PlaceholderText, 0x808080},
+        {QPalette::Link, 0x0000FF},          {QPalette::LinkVisited, 0x800080},
+    };
+    QPalette palette;
+    for (const Role& r : kRoles) palette.setColor(QPalette::All, r.role, QColor::fromRgb(r.colour));
+    // Greyed texts of disabled controls.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor::fromRgb(0xACA899));
+    }
+    return palette;
+}
+
 QColor ThreeDLight(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Button);
@@ -49,9 +73,12 @@ QColor ThreeDLight(const QPalette& palette)
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    // A disabled control keeps the greyed text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
     widget->setPalette(palette);
 }
 

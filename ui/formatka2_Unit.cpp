@@ -92,6 +92,8 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
       quiz_(*this, random, clock)
 {
     setObjectName(QStringLiteral("Formatka2"));
+    // Before any control is made: the fixed colours of the layout are drawn against these.
+    setPalette(ClassicPalette());
     setWindowTitle(QStringLiteral("Lumarek"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setFixedSize(kClientWidth, kClientHeight);
@@ -346,6 +348,6 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     if (CertificatePrinter) {
         CertificatePrinter(certificatePicture_, q(name), q(grade), q(scope), q(range));
     } else {
-        lumarek::PrintCertificate(certificatePicture_, q(name), q(grade), q(scope), q(range));
+        certificatePrinter_.Print(certificatePicture_, q(name), q(grade), q(scope), q(range));
     }
 }

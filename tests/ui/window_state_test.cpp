@@ -1,13 +1,17 @@
 // The main window through real clicks and keys: its start-up state, rounds,
 // STOP, the keyboard, the answer buttons' places and what assistive technology sees.
 
+#include "fake_printers.h"
+#include "pdf_read_back.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QDialog>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <set>
@@ -227,6 +231,73 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
     EXPECT_EQ(printed[0].scope, QStringLiteral("wszystkie przedrostki"));
     EXPECT_EQ(printed[0].range, QStringLiteral("Bez symboli przedrostków"));
     EXPECT_FALSE(Find("Image2")->isVisible());
+}
+
+// The real printout, from OK on the summary to a PDF on the default printer.
+TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TFakePrinters printers;
+    printers.defaultName = QStringLiteral("Sekretariat");
+    printers.files = {{QStringLiteral("Biuro"), dir.filePath(QStringLiteral("biuro.pdf"))},
+                      {QStringLiteral("Sekretariat"), dir.filePath(QStringLiteral("sekretariat.pdf"))}};
+    window.SetPrinterLookup(printers.Lookup());
+    answer = TMessageResult::Ok;
+    Tick(3);
+    Click("BitBtn1");
+    for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
+
+    const QString file = printers.files[QStringLiteral("Sekretariat")];
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(printers.files[QStringLiteral("Biuro")]));
+    const TReadBack back = ReadBack(file);
+    EXPECT_EQ(back.pages, 1);
+    ASSERT_EQ(back.lines.size(), 6u);
+    const char* expected[] = {"Kursant", "ukończył(a) Lumarek.", "Uzyskana ocena: celujący",
+                              "Kursant poznał wszystkie przedrostki", "Zakres: Bez symboli przedrostków"};
+    for (std::size_t line = 0; line < std::size(expected); ++line) {
+        EXPECT_EQ(Joined(back.lines[line]), QString::fromUtf8(expected[line])) << line;
+    }
+    EXPECT_TRUE(Joined(back.lines[5]).startsWith(QStringLiteral("Data ukończenia testu: ")));
+    EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(401, 269)});
+    // The round has begun again.
+    EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+}
+
+// Without a usable default printer the pupil is told why, and the next round goes on.
+TEST_F(WindowTest, APrintoutThatCannotBePrintedIsReportedAndTheRoundGoesOn)
+{
+    struct Case {
+        const char* label;
+        const char* defaultName;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"no default printer", "", "There is no default printer currently selected."},
+        {"the default printer has gone away", "Sekretariat", "Printer selected is not valid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TFakePrinters printers;
+        printers.defaultName = QString::fromUtf8(c.defaultName);
+        window.SetPrinterLookup(printers.Lookup());
+        window.MessageBox = nullptr; // the real boxes
+        TBoxAnswerer pressOk(QStringLiteral("OK"));
+        Click("BitBtn2");
+        Click("BitBtn1");
+        for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
+        // The error is reported from the event queue, once the click is over.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressOk.seen.size() >= 2; }, 10000));
+        ASSERT_EQ(pressOk.seen.size(), 2u);
+        EXPECT_TRUE(pressOk.seen[0].text.contains(QStringLiteral("Uzyskana ocena: celujący")));
+        EXPECT_EQ(pressOk.seen[1].text, QString::fromUtf8(c.report));
+        EXPECT_EQ(pressOk.seen[1].icon, QMessageBox::Critical);
+        EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 0);
+        Click(window.AnswerButton(RightButton()));
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 1);
+    }
 }
 
 TEST_F(WindowTest, StopInTheMiddleThenStartBeginsAFreshRound)
