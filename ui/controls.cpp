@@ -273,10 +273,32 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent), Beep([] { QApp
 {
     lineEdit()->setMaxLength(kMaxLength);
     SetValue(kMinValue);
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        QAccessibleValueChangeEvent event(this, Value());
-        QAccessible::updateAccessibility(&event);
-    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
+}
+
+void TSpinEdit::TextChanged(const QString& text)
+{
+    // Nothing changes a disabled field, not even what edits its text directly.
+    if (!isEnabled() && text != frozenText_) {
+        lineEdit()->setText(frozenText_);
+        return;
+    }
+    // The arrows are drawn enabled or greyed by the value; the line edit's own
+    // repaint does not reach them.
+    update();
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSpinEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) frozenText_ = lineEdit()->text();
+    QAbstractSpinBox::changeEvent(event);
+}
+
+void TSpinEdit::Offer(int value)
+{
+    if (isEnabled()) SetValue(std::clamp(value, kMinValue, kMaxValue));
 }
 
 bool TSpinEdit::AllowedCharacter(QChar c)
@@ -304,14 +326,24 @@ void TSpinEdit::Correct()
     if (corrected != value || lineEdit()->text() != QString::number(corrected)) SetValue(corrected);
 }
 
-void TSpinEdit::stepBy(int steps) { SetValue(std::clamp(Value() + steps, kMinValue, kMaxValue)); }
+void TSpinEdit::stepBy(int steps)
+{
+    if (!isEnabled()) return;
+    const int value = Value();
+    // From outside the range the first step, either way, goes to the nearer bound.
+    if (value < kMinValue || value > kMaxValue) {
+        SetValue(std::clamp(value, kMinValue, kMaxValue));
+    } else {
+        SetValue(std::clamp(value + steps, kMinValue, kMaxValue));
+    }
+}
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     const int value = Value();
     StepEnabled enabled = StepNone;
-    if (value < kMaxValue) enabled |= StepUpEnabled;
-    if (value > kMinValue) enabled |= StepDownEnabled;
+    if (value != kMaxValue) enabled |= StepUpEnabled;
+    if (value != kMinValue) enabled |= StepDownEnabled;
     return enabled;
 }
 

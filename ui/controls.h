@@ -121,8 +121,8 @@ private:
 // stepped with the arrows.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
-    // What assistive technology reads as the field's value and range.
-    Q_PROPERTY(int value READ Value WRITE SetValue)
+    // What assistive technology reads as the field's value and range, and sets.
+    Q_PROPERTY(int value READ Value WRITE Offer)
     Q_PROPERTY(int minimum READ Minimum CONSTANT)
     Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
@@ -139,6 +139,9 @@ public:
     static int Maximum() { return kMaxValue; }
     // Brings the value into 10..50 and writes it back into the field.
     void Correct();
+    // A value set from outside the field, by assistive technology: taken into
+    // 10..50, and ignored while the field is disabled.
+    void Offer(int value);
 
     // What a refused key does; a beep unless replaced.
     std::function<void()> Beep;
@@ -155,9 +158,14 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Refuse();
+    void TextChanged(const QString& text);
+
+    // The text when the field was disabled; it stays until the field is enabled again.
+    QString frozenText_;
 };
 
 // A push button that is pressed by Enter as well as by Space, and is never a

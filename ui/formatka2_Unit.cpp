@@ -104,8 +104,10 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    // The window takes the focus when START hides the panel, but Tab never lands on it.
-    setFocusPolicy(Qt::ClickFocus);
+    // The window takes the focus when START hides the panel, but neither Tab nor a
+    // click gives it the focus: a click on the background, a label, a shape or the
+    // panel leaves the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
 
     CreateLayout();
     FormCreate();
@@ -302,12 +304,15 @@ void TFormatka2::SetPanelVisible(bool visible)
     if (visible) {
         // The controls of a round are about to become unreachable: the focus
         // goes back to the start of the settings.
+        Panel1->setEnabled(true);
         Panel1->show();
         if (!focused || !Panel1->isAncestorOf(focused)) SpinEdit1->setFocus(Qt::OtherFocusReason);
     } else {
         // Hiding the panel must not pass its focus on to a control of the round.
         if (focused && Panel1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
         Panel1->hide();
+        // While a round runs nothing under the panel can be changed, by any means.
+        Panel1->setEnabled(false);
     }
     BitBtn2->setEnabled(!visible);
     BitBtn3->setEnabled(!visible);

@@ -8,4 +8,5 @@ lumarek_widget_tests(window_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_error_report_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_pixels_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_desktop_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_guard_test.cpp
 )
