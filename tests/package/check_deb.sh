@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_deb.sh BUILD_DIR CONTENTS_LIST DESKTOP_FILE METAINFO_FILE VERSION
+# check_deb.sh BUILD_DIR CONTENTS_LIST DESKTOP_FILE METAINFO_FILE VERSION WEBSITE EMAIL
 #
 # Builds the Debian package from an already built tree with cpack, then checks:
 # its control data (name, version, architecture, section, dependencies computed
@@ -15,6 +15,8 @@ contents=$2
 desktop=$3
 metainfo=$4
 version=$5
+website=$6
+email=$7
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture desktop-file-validate appstreamcli timeout; do
@@ -59,7 +61,8 @@ expect_field Package lumarek
 expect_field Version "$version"
 expect_field Architecture "$arch"
 expect_field Section education
-[[ $(field Maintainer) == *@example.org* ]] || fail "Maintainer is not under example.org"
+[[ $(field Maintainer) == *"<$email>" ]] || fail "Maintainer is not <$email>: $(field Maintainer)"
+expect_field Homepage "$website"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 for lib in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6; do
@@ -74,6 +77,9 @@ for lib in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6; do
 done
 
 [[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] || fail "Recommends lacks qt6-translations-l10n"
+# The fonts the layout is measured with, and the desktop's opener of links.
+[[ ", $depends," == *", fonts-liberation,"* ]] || fail "Depends lacks fonts-liberation: $depends"
+[[ ", $(field Recommends)," == *", xdg-utils,"* ]] || fail "Recommends lacks xdg-utils"
 
 echo "== Files"
 dpkg-deb -c "$deb"
