@@ -15,7 +15,8 @@ class IQuizWindow {
 public:
     virtual ~IQuizWindow() = default;
 
-    // The count field's value. The window brings it into 10..50 before START reads it.
+    // The count field's value. The window brings it into 10..50 before START reads
+    // it; START alone reads it, and takes it into that range all the same.
     virtual int QuestionCount() const = 0;
     // CheckBox1 (common prefixes only) to CheckBox5 (numbers known).
     virtual bool CheckBoxChecked(int number) const = 0;

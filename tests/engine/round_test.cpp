@@ -190,6 +190,55 @@ TEST_F(Round, AFailedPrintoutStillResetsTheRoundAndAsksTheNextQuestion)
     EXPECT_EQ(f.quiz.QuestionNo(), 10);
 }
 
+TEST_F(Round, TheCountIsReadOnceAtStartAndTakenIntoTenToFifty)
+{
+    // What the count field reports at START, and the length of the round that follows.
+    const std::pair<int, int> cases[] = {{10, 10}, {50, 50}, {9, 10}, {5, 10}, {0, 10}, {-3, 10}, {51, 50}, {99, 50}};
+    for (const auto& [reported, length] : cases) {
+        QuizFixture g;
+        g.window.questionCount = reported;
+        g.quiz.BitBtn1Click();
+        EXPECT_EQ(g.window.gaugeMax, length) << reported;
+        for (int q = 1; q < length; ++q) g.quiz.BitBtn3Click();
+        EXPECT_TRUE(g.window.messages.empty()) << reported;
+        g.quiz.BitBtn3Click();
+        ASSERT_EQ(g.window.messages.size(), 1u) << reported;
+    }
+}
+
+TEST_F(Round, ACountChangedDuringTheRoundChangesNeitherItsLengthNorItsScore)
+{
+    struct Case {
+        int start;     // the count at START
+        int right;     // right answers before the count changes
+        int changedTo; // what the count field then reports
+        const char* percentLine;
+    };
+    const Case cases[] = {
+        {10, 6, 5, "Twoja skuteczność to: 60 %"},
+        {10, 6, 0, "Twoja skuteczność to: 60 %"},
+        {10, 6, 40, "Twoja skuteczność to: 60 %"},
+        {40, 30, 10, "Twoja skuteczność to: 75 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changedTo);
+        QuizFixture g;
+        g.window.questionCount = c.start;
+        g.quiz.BitBtn1Click();
+        for (int q = 0; q < c.right; ++q) g.quiz.AnswerClick(g.RightButton());
+        g.window.questionCount = c.changedTo;
+        for (int q = c.right; q < c.start - 1; ++q) g.quiz.BitBtn3Click();
+        EXPECT_TRUE(g.window.messages.empty());
+        g.quiz.BitBtn3Click();
+        ASSERT_EQ(g.window.messages.size(), 1u);
+        EXPECT_NE(g.window.messages[0].text.find(std::string(c.percentLine) + "\r"), std::string::npos)
+            << g.window.messages[0].text;
+        // The next round has the length the round had.
+        EXPECT_EQ(g.window.gaugeMax, c.start);
+        EXPECT_EQ(g.window.numberText, " Numer zadania: 1");
+    }
+}
+
 TEST_F(Round, ClickedRowIsKeptInEightBits)
 {
     Start(10);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_deb.sh BUILD_DIR CONTENTS_LIST DESKTOP_FILE METAINFO_FILE VERSION
+# check_deb.sh BUILD_DIR CONTENTS_LIST DESKTOP_FILE METAINFO_FILE VERSION WEBSITE EMAIL
 #
 # Builds the Debian package from an already built tree with cpack, then checks:
 # its control data (name, version, architecture, section; a dependency with a
@@ -18,6 +18,8 @@ contents=$2
 desktop=$3
 metainfo=$4
 version=$5
+website=$6
+email=$7
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture dpkg-query objdump ldd desktop-file-validate appstreamcli timeout; do
@@ -62,7 +64,8 @@ expect_field Package lumarek
 expect_field Version "$version"
 expect_field Architecture "$arch"
 expect_field Section education
-[[ $(field Maintainer) == *@example.org* ]] || fail "Maintainer is not under example.org"
+[[ $(field Maintainer) == *"<$email>" ]] || fail "Maintainer is not <$email>: $(field Maintainer)"
+expect_field Homepage "$website"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 # The entries of a relation field, one a line, without blanks around them.
@@ -113,6 +116,9 @@ while IFS= read -r declared; do
 done < <(entries "${LUMAREK_DECLARED_RECOMMENDS:-}")
 # Qt's own texts in Polish are declared as recommended.
 entry_for "$recommends" qt6-translations-l10n >/dev/null || fail "Recommends lacks qt6-translations-l10n"
+# The fonts the layout is measured with, and the desktop's opener of links.
+entry_for "$depends" fonts-liberation >/dev/null || fail "Depends lacks fonts-liberation: $depends"
+entry_for "$recommends" xdg-utils >/dev/null || fail "Recommends lacks xdg-utils"
 
 echo "== Files"
 dpkg-deb -c "$deb"

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
 
 namespace lumarek::testing {
 namespace {
@@ -208,6 +209,132 @@ TEST_F(DarkSchemeTest, MessageBoxesStayReadable)
         EXPECT_GE(s.text, 7.0);
         EXPECT_GE(s.button, 7.0);
     }
+}
+
+// ---- Scaled screens. These run with QT_SCALE_FACTOR=2 (see window_tests.cmake)
+// and are skipped at scale 1.
+
+class ScaledScreenTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        if (qApp->devicePixelRatio() != 2.0) GTEST_SKIP() << "runs at QT_SCALE_FACTOR=2";
+        WindowTest::SetUp();
+    }
+    QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Where `picture` lies in `shot`, pixel for pixel, ignoring its keyed
+    // (transparent) pixels; a null point when nowhere.
+    static std::optional<QPoint> Locate(const QImage& shot, const QImage& picture, const QRect& within)
+    {
+        const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = p.pixel(0, p.height() - 1);
+        for (int y = within.top(); y + p.height() <= within.bottom() + 1; ++y) {
+            for (int x = within.left(); x + p.width() <= within.right() + 1; ++x) {
+                bool same = true;
+                for (int py = 0; same && py < p.height(); ++py) {
+                    for (int px = 0; same && px < p.width(); ++px) {
+                        const QRgb c = p.pixel(px, py);
+                        if (c != key && (shot.pixel(x + px, y + py) & 0xFFFFFF) != (c & 0xFFFFFF)) same = false;
+                    }
+                }
+                if (same) return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(ScaledScreenTest, PicturesAreDrawnFromTheirTwiceSizeSources)
+{
+    const QImage shot = Shot();
+    ASSERT_EQ(shot.size(), QSize(2 * 702, 2 * 513));
+    // The logo at 8, 8 and the START picture inside its button, each the 2× drawing.
+    const QImage logo(QStringLiteral(":/logo@2x.png"));
+    ASSERT_EQ(logo.size(), QSize(164, 144));
+    EXPECT_EQ(Locate(shot, logo, QRect(16, 16, 164, 144)), QPoint(16, 16));
+    const QImage start(QStringLiteral(":/start@2x.png"));
+    ASSERT_EQ(start.size(), QSize(34, 32));
+    const QRect button = WindowTest::Find("BitBtn1")->geometry().translated(WindowTest::Find("Panel1")->pos());
+    EXPECT_TRUE(Locate(shot, start, QRect(button.topLeft() * 2, button.size() * 2)).has_value());
+    // The window's icon has a drawing of its own at twice the size.
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(64, 64)));
+    EXPECT_EQ(window.windowIcon().pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(QStringLiteral(":/icon@2x.png")).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(ScaledScreenTest, HatchKeepsItsSpacingInTheWindowsPixels)
+{
+    const QImage shot = Shot();
+    const QRgb hatch = qRgb(0xE1, 0xE3, 0xDD);
+    // The strip 0, 200, 8 × 16 of the window: hatch rows at 203 and 211, a
+    // column at 4, each two screen pixels wide.
+    QList<int> rows, columns;
+    for (int y = 400; y < 432; ++y) {
+        bool full = true;
+        for (int x = 0; x < 16; ++x) full = full && shot.pixel(x, y) == hatch;
+        if (full) rows << y;
+    }
+    for (int x = 0; x < 16; ++x) {
+        bool full = true;
+        for (int y = 400; y < 432; ++y) full = full && shot.pixel(x, y) == hatch;
+        if (full) columns << x;
+    }
+    EXPECT_EQ(rows, (QList<int>{406, 407, 422, 423}));
+    EXPECT_EQ(columns, (QList<int>{8, 9}));
+}
+
+TEST_F(ScaledScreenTest, PerCentStaysUnsmoothed)
+{
+    Click("BitBtn1");
+    const QRgb light = qRgb(0xF1, 0xEF, 0xE2);
+    const QRgb inverted = qRgb(255 - 0xF1, 255 - 0xEF, 255 - 0xE2);
+    const QImage shot = Shot();
+    QSet<QRgb> colours;
+    for (int y = 2 * (360 + 60); y < 2 * (360 + 86); ++y) {
+        for (int x = 2 * (544 + 52); x < 2 * (544 + 94); ++x) colours.insert(shot.pixel(x, y));
+    }
+    EXPECT_EQ(colours, (QSet<QRgb>{light, inverted}));
+}
+
+TEST(Pictures, ScreenPicturesComeAtOneAndTwoTimesTheirSize)
+{
+    struct Case {
+        const char* name;
+        QSize size;
+    };
+    for (const Case& c : {Case{"logo", {82, 72}}, Case{"start", {17, 16}}, Case{"icon", {32, 32}}}) {
+        const QImage one(QStringLiteral(":/%1.png").arg(QLatin1String(c.name)));
+        const QImage two(QStringLiteral(":/%1@2x.png").arg(QLatin1String(c.name)));
+        EXPECT_EQ(one.size(), c.size) << c.name;
+        EXPECT_EQ(two.size(), c.size * 2) << c.name;
+        EXPECT_EQ(two.devicePixelRatio(), 2.0) << c.name;
+        // Drawn, not enlarged: not every 2 × 2 block of the 2× picture is one colour.
+        int blocks = 0;
+        for (int y = 0; y + 1 < two.height(); y += 2) {
+            for (int x = 0; x + 1 < two.width(); x += 2) {
+                const QRgb p = two.pixel(x, y);
+                blocks += (two.pixel(x + 1, y) != p || two.pixel(x, y + 1) != p || two.pixel(x + 1, y + 1) != p);
+            }
+        }
+        EXPECT_GT(blocks, 0) << c.name;
+    }
+}
+
+TEST(Pictures, CertificatePictureReachesThePaperAtThreeHundredPixelsPerInch)
+{
+    const QImage picture(QStringLiteral(":/certificate.png"));
+    // Half the width and a quarter of the height of the page, in inches.
+    struct Paper {
+        const char* name;
+        double width, height;
+    };
+    for (const Paper& paper : {Paper{"A4", 210 / 25.4, 297 / 25.4}, Paper{"Letter", 8.5, 11}}) {
+        EXPECT_GE(picture.width() / (paper.width / 2), 300.0) << paper.name;
+        EXPECT_GE(picture.height() / (paper.height / 4), 300.0) << paper.name;
+    }
+    // The picture's own proportions, 401 : 269, to a pixel.
+    EXPECT_NEAR(picture.width() * 269.0 / 401.0, picture.height(), 1.0);
+    EXPECT_TRUE(picture.isGrayscale());
 }
 
 } // namespace

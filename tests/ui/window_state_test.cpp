@@ -226,7 +226,7 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
     for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
 
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].picture, QSize(401, 269));
+    EXPECT_EQ(printed[0].picture, QSize(1337, 897)); // drawn for the paper
     EXPECT_EQ(printed[0].grade, QStringLiteral("celujący"));
     EXPECT_EQ(printed[0].scope, QStringLiteral("wszystkie przedrostki"));
     EXPECT_EQ(printed[0].range, QStringLiteral("Bez symboli przedrostków"));
