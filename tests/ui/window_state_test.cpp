@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QSet>
@@ -55,45 +56,87 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
+    EXPECT_EQ(window.pos(), QPoint(258, 119));
     struct Case {
         const char* name;
-        QPoint topLeft; // in the window
+        QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it
+        QSize size;     // none: a label as wide as its text; height 0: only the width is given
         const char* text;
     };
     const Case cases[] = {
-        {"Label1", {120, 24}, "LUMAREK"},
-        {"Label4", {118, 22}, "LUMAREK"},
-        {"Label2", {568, 328}, "SKUTECZNOŚĆ"},
-        {"Label7", {56, 104}, "TREŚĆ ZADANIA"},
-        {"Label8", {54, 102}, "TREŚĆ ZADANIA"},
-        {"Label9", {544, 56}, "Numer zadania: 1"},
-        {"Label10", {542, 54}, "Numer zadania: 1"},
-        {"BitBtn2", {8, 480}, "STOP "},
-        {"BitBtn3", {8, 448}, "DALEJ "},
-        {"Label3", {8 + 24, 96 + 80}, "Z ilu pytań ma się składać runda?"},
-        {"Label5", {8 + 24, 96 + 24}, "OKREŚL PARAMETRY"},
-        {"Label6", {8 + 22, 96 + 22}, "OKREŚL PARAMETRY"},
-        {"Label15", {8 + 488, 96 + 32}, "Przeczytaj  kilkakrotnie  nazwy "},
-        {"Label17", {8 + 456, 96 + 64}, "symbole  oraz  liczby ,  a  następnie"},
-        {"Label19", {8 + 456, 96 + 96}, "Jeżeli   rozwiążesz   go   na   ocenę "},
-        {"Label12", {8 + 456, 96 + 160}, "cenzurkę"},
-        {"Label25", {8 + 517, 96 + 160}, "potwierdzającą twoją wiedzę"},
-        {"Label22", {8 + 456, 96 + 176}, "z zakresu przedrostków i wkleić ją do."},
-        {"CheckBox4", {8 + 24, 96 + 272}, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
-        {"BitBtn1", {8 + 24, 96 + 352}, "  START"},
-        {"Button1", {8 + 440, 96 + 352}, "O programie"},
+        {"Shape8", {0, 0}, {702, 513}, nullptr},
+        {"Shape3", {412, 202}, {665, 545}, nullptr},
+        {"Shape1", {-24, 16}, {713, 31}, nullptr},
+        {"Image1", {8, 8}, {82, 72}, nullptr},
+        {"Label1", {120, 24}, {}, "LUMAREK"},
+        {"Gauge1", {544, 360}, {145, 145}, nullptr},
+        {"Label2", {568, 328}, {}, "SKUTECZNOŚĆ"},
+        {"Shape2", {-232, 408}, {497, 345}, nullptr},
+        {"Label4", {118, 22}, {}, "LUMAREK"},
+        {"Label7", {56, 104}, {}, "TREŚĆ ZADANIA"},
+        {"Label8", {54, 102}, {}, "TREŚĆ ZADANIA"},
+        {"Label9", {544, 56}, {}, "Numer zadania: 1"},
+        {"Label10", {542, 54}, {}, "Numer zadania: 1"},
+        {"Image2", {96, 8}, {401, 269}, nullptr},
+        {"BitBtn2", {8, 480}, {97, 25}, "STOP "},
+        {"BitBtn3", {8, 448}, {97, 25}, "DALEJ "},
+        {"Panel1", {8, 96}, {689, 409}, nullptr},
+        // On the panel.
+        {"Shape7", {8 + 8, 96 + 8}, {487, 49}, nullptr},
+        {"Label3", {8 + 24, 96 + 80}, {}, "Z ilu pytań ma się składać runda?"},
+        {"Shape4", {8 + 8, 96 + 16}, {321, 31}, nullptr},
+        {"Label5", {8 + 24, 96 + 24}, {}, "OKREŚL PARAMETRY"},
+        {"Label6", {8 + 22, 96 + 22}, {}, "OKREŚL PARAMETRY"},
+        {"Shape5", {8 + 440, 96 + 8}, {239, 369}, nullptr},
+        {"Label15", {8 + 488, 96 + 32}, {}, "Przeczytaj  kilkakrotnie  nazwy "},
+        {"Label16", {8 + 456, 96 + 48}, {}, "przedrostków oraz odpowiadające im"},
+        {"Label17", {8 + 456, 96 + 64}, {}, "symbole  oraz  liczby ,  a  następnie"},
+        {"Label18", {8 + 456, 96 + 80}, {}, "przeprowadź kilkakrotnie  krótki test."},
+        {"Label19", {8 + 456, 96 + 96}, {}, "Jeżeli   rozwiążesz   go   na   ocenę "},
+        {"Label20", {8 + 456, 96 + 112}, {}, "przynajmniej dobrą, a test będzie się"},
+        {"Label11", {8 + 456, 96 + 128}, {}, "składał z minimum dwudziestu zadań"},
+        {"Label13", {8 + 456, 96 + 144}, {}, "będziesz   mógł   sobie   wydrukować"},
+        {"Label12", {8 + 456, 96 + 160}, {}, "cenzurkę"},
+        {"Label25", {8 + 517, 96 + 160}, {}, "potwierdzającą twoją wiedzę"},
+        {"Label22", {8 + 456, 96 + 176}, {}, "z zakresu przedrostków i wkleić ją do."},
+        {"Label23", {8 + 456, 96 + 192}, {}, "swojego zeszytu z fizyki"},
+        {"Bevel1", {8 + 16, 96 + 64}, {337, 0}, nullptr},
+        {"Bevel2", {8 + 16, 96 + 120}, {337, 0}, nullptr},
+        {"Bevel3", {8 + 16, 96 + 184}, {337, 0}, nullptr},
+        {"SpinEdit1", {8 + 264, 96 + 76}, {49, 28}, "10"},
+        {"CheckBox1", {8 + 24, 96 + 144}, {281, 17}, "Tylko najczęściej używane przedrostki"},
+        {"CheckBox2", {8 + 24, 96 + 208}, {225, 17}, "Znam nazwy przedrostków"},
+        {"CheckBox3", {8 + 24, 96 + 240}, {249, 17}, "Znam oznaczenia przedrostków"},
+        {"CheckBox4", {8 + 24, 96 + 272}, {417, 17}, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
+        {"CheckBox5", {8 + 24, 96 + 304}, {401, 17}, "Wiem jakie liczby oznaczają dane przedrostki"},
+        {"BitBtn1", {8 + 24, 96 + 352}, {409, 33}, "  START"},
+        {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QWidget* w = Find(c.name);
-        EXPECT_EQ(w->mapTo(&window, QPoint(0, 0)), c.topLeft) << c.name;
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->mapTo(&window, QPoint(0, 0)), c.topLeft);
         const auto* label = qobject_cast<QLabel*>(w);
-        const QString text = label ? label->text() : qobject_cast<QAbstractButton*>(w)->text();
-        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
-        if (label) {
+        if (!c.size.isValid()) {
             // One line, as wide as its text.
-            EXPECT_EQ(label->size(), label->sizeHint()) << c.name;
-            EXPECT_FALSE(label->wordWrap()) << c.name;
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->size(), label->sizeHint());
+            EXPECT_FALSE(label->wordWrap());
+        } else if (c.size.height() == 0) {
+            EXPECT_EQ(w->width(), c.size.width());
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            // A check box widens to show its whole caption where the style's box needs more room.
+            EXPECT_EQ(w->width(), std::max(c.size.width(), w->sizeHint().width()));
+            EXPECT_EQ(w->height(), c.size.height());
+        } else {
+            EXPECT_EQ(w->size(), c.size);
         }
+        QString text;
+        if (label) text = label->text();
+        if (const auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (const auto* field = qobject_cast<QAbstractSpinBox*>(w)) text = field->text();
+        EXPECT_EQ(text, c.text ? QString::fromUtf8(c.text) : QString());
     }
     EXPECT_TRUE(Find<QLabel>("Label3")->autoFillBackground());
     EXPECT_FALSE(Find<QLabel>("Label8")->autoFillBackground());
