@@ -228,6 +228,7 @@ TEST(FittedPlace, KeepsThePlaceWhenTheWindowFitsElseMovesItTheLeastAmount)
         {"laptop of 1024 x 600: too low", {258, 119, 708, 540}, {0, 0, 1024, 570}, {258, 30}},
         {"scale 2 on 1920 x 1080: too far right and low", {258, 119, 1404, 1026}, {0, 0, 960, 510}, {0, 0}},
         {"too far right by 10", {258, 119, 702, 513}, {0, 0, 950, 700}, {248, 119}},
+        {"too low by 1", {258, 119, 702, 513}, {0, 0, 960, 631}, {258, 118}},
         {"area beginning below a top panel", {443, 10, 281, 179}, {0, 30, 1024, 570}, {443, 30}},
         {"left of a second screen's area", {258, 119, 702, 513}, {1920, 0, 1280, 1024}, {1920, 119}},
         {"wider and taller than the area", {258, 119, 1404, 1026}, {100, 40, 800, 600}, {100, 40}},
