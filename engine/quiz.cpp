@@ -1,5 +1,6 @@
 #include "quiz.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace lumarek {
@@ -156,7 +157,8 @@ void TQuiz::BitBtn1Click()
         return;
     }
     gaugeMin_ = 0;
-    gaugeMax_ = window_.QuestionCount();
+    roundLength_ = std::clamp(window_.QuestionCount(), kMinQuestions, kMaxQuestions);
+    gaugeMax_ = roundLength_;
     SetScore(0);
     window_.SetPanelVisible(false);
     questionNo_ = 1;
@@ -188,7 +190,7 @@ void TQuiz::Advance()
 {
     ++questionNo_;
     try {
-        if (questionNo_ > window_.QuestionCount()) {
+        if (questionNo_ > roundLength_) {
             ShowRoundSummary();
         }
     } catch (...) {
@@ -203,7 +205,7 @@ void TQuiz::Advance()
 void TQuiz::ShowRoundSummary()
 {
     const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
-    const TRoundSummary s = SummariseRound(score_, window_.QuestionCount(), window_.CheckBoxChecked(1), known);
+    const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CheckBoxChecked(1), known);
     const TMessageResult answer =
         window_.ShowMessage(s.Message, s.OffersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
 

@@ -65,6 +65,8 @@ public:
     std::uint8_t ClickedRow() const { return clickedRow_; }
     int Score() const { return score_; }
     int GaugeMax() const { return gaugeMax_; }
+    // The number of questions of the round under way, as START read it.
+    int RoundLength() const { return roundLength_; }
     int GivenColumn() const { return givenColumn_; }
     int AskedColumn() const { return askedColumn_; }
     // Top of answer button 1..16.
@@ -92,6 +94,9 @@ private:
     int gaugeMin_ = 0;
     int gaugeMax_ = 56;
     int score_ = 22;
+    // Read from the count field once, at START, and taken into 10..50: whatever
+    // the field says later, a round ends after it, and the score never exceeds it.
+    int roundLength_ = kMinQuestions;
 
     std::array<int, kAnswerButtons> tops_{};
 };

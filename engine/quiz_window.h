@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace lumarek {
 
-enum class TMessageButtons { Ok, OkCancel };
-enum class TMessageResult { Ok, Cancel };
+enum class TMessageButtons : std::uint8_t { Ok, OkCancel };
+enum class TMessageResult : std::uint8_t { Ok, Cancel };
 
 // What the quiz needs of the main window: the round settings it reads and the
 // visible state it writes. The main window implements it; tests use a fake.
@@ -14,7 +15,8 @@ class IQuizWindow {
 public:
     virtual ~IQuizWindow() = default;
 
-    // The count field's value. The window brings it into 10..50 before START reads it.
+    // The count field's value. The window brings it into 10..50 before START reads
+    // it; START alone reads it, and takes it into that range all the same.
     virtual int QuestionCount() const = 0;
     // CheckBox1 (common prefixes only) to CheckBox5 (numbers known).
     virtual bool CheckBoxChecked(int number) const = 0;

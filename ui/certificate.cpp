@@ -105,20 +105,32 @@ QString TKeptPrinterName::Get()
     return name_;
 }
 
-void PrintCertificate(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-                      const QString& range)
+TPrinterLookup SystemPrinterLookup()
 {
-    static TKeptPrinterName defaultPrinter([] { return QPrinterInfo::defaultPrinterName(); });
-    const QString printerName = defaultPrinter.Get();
+    return {[] { return QPrinterInfo::defaultPrinterName(); },
+            [](const QString& name) -> std::unique_ptr<QPrinter> {
+                const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+                // A printer that has gone away since must not turn into a fallback one.
+                if (info.isNull()) return nullptr;
+                auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+                if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name) return nullptr;
+                return printer;
+            }};
+}
+
+TCertificatePrinter::TCertificatePrinter(TPrinterLookup lookup)
+    : defaultPrinter_(std::move(lookup.DefaultName)), open_(std::move(lookup.Open))
+{
+}
+
+void TCertificatePrinter::Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
+                                const QString& range)
+{
+    const QString printerName = defaultPrinter_.Get();
     if (printerName.isEmpty()) throw std::runtime_error(kNoDefaultPrinter);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    // A printer that has gone away since must not turn into a fallback one.
-    if (info.isNull()) throw std::runtime_error(kPrinterNotValid);
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != printerName) {
-        throw std::runtime_error(kPrinterNotValid);
-    }
-    PrintCertificateTo(printer, picture, name, grade, scope, range, QDate::currentDate());
+    const std::unique_ptr<QPrinter> printer = open_(printerName);
+    if (!printer) throw std::runtime_error(kPrinterNotValid);
+    PrintCertificateTo(*printer, picture, name, grade, scope, range, QDate::currentDate());
 }
 
 } // namespace lumarek

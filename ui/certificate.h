@@ -15,14 +15,11 @@
 #include <array>
 #include <functional>
 
+#include <memory>
+
 class QPrinter;
 
 namespace lumarek {
-
-// Prints the one-page certificate on the system's default printer, with no dialog.
-// Throws std::runtime_error when there is no default printer or it cannot be opened.
-void PrintCertificate(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-                      const QString& range);
 
 // The certificate's six lines: the name, then five lines in the smaller size.
 using TCertificateTexts = std::array<QString, kCertificateLines>;
@@ -90,6 +87,33 @@ public:
 private:
     std::function<QString()> lookup_;
     QString name_;
+};
+
+// Where the printout finds its printer: the default printer's name (empty when
+// none is selected), and the printer of a name opened for printing at high
+// resolution (null when there is no such printer or it cannot be used).
+struct TPrinterLookup {
+    std::function<QString()> DefaultName;
+    std::function<std::unique_ptr<QPrinter>(const QString& name)> Open;
+};
+
+// The system's printers, through Qt's print support.
+TPrinterLookup SystemPrinterLookup();
+
+// Prints the one-page certificate on the default printer, with no dialog. The
+// default printer's name is kept from the first time one is found.
+class TCertificatePrinter {
+public:
+    explicit TCertificatePrinter(TPrinterLookup lookup = SystemPrinterLookup());
+
+    // Throws std::runtime_error("There is no default printer currently selected")
+    // when there is none, and "Printer selected is not valid" when it cannot be opened.
+    void Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
+               const QString& range);
+
+private:
+    TKeptPrinterName defaultPrinter_;
+    std::function<std::unique_ptr<QPrinter>(const QString& name)> open_;
 };
 
 } // namespace lumarek

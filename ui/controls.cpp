@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -36,6 +37,51 @@ QPixmap KeyedPixmap(const QImage& picture)
     return QPixmap::fromImage(image);
 }
 
+QIcon KeyedPicture(const QString& path)
+{
+    QIcon icon;
+    // Reading a file whose name ends in "@2x" gives an image of device-pixel ratio 2.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    for (const QString& file : {path, path.left(dot) + QStringLiteral("@2x") + path.mid(dot)}) {
+        const QPixmap pixmap = KeyedPixmap(QImage(file));
+        if (!pixmap.isNull()) icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const char* file : {":/icon-16.png", ":/icon.png", ":/icon-48.png", ":/icon@2x.png", ":/icon-128.png"}) {
+        icon.addFile(QLatin1String(file));
+    }
+    return icon;
+}
+
+QPalette ClassicPalette()
+{
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb colour;
+    };
+    static constexpr Role kRoles[] = {
+        {QPalette::Window, 0xECE9D8},        {QPalette::Button, 0xECE9D8},      {QPalette::Midlight, 0xF1EFE2},
+        {QPalette::Light, 0xFFFFFF},         {QPalette::Dark, 0xACA899},        {QPalette::Shadow, 0x716F64},
+        {QPalette::Mid, 0xD8D2BD},           {QPalette::WindowText, 0x000000},  {QPalette::Text, 0x000000},
+        {QPalette::ButtonText, 0x000000},    {QPalette::BrightText, 0xFFFFFF},  {QPalette::Base, 0xFFFFFF},
+        {QPalette::AlternateBase, 0xF7F6EF}, {QPalette::Highlight, 0x316AC5},   {QPalette::HighlightedText, 0xFFFFFF},
+        {QPalette::ToolTipBase, 0xFFFFE1},   {QPalette::ToolTipText, 0x000000}, {QPalette::PlaceholderText, 0x808080},
+        {QPalette::Link, 0x0000FF},          {QPalette::LinkVisited, 0x800080},
+    };
+    QPalette palette;
+    for (const Role& r : kRoles) palette.setColor(QPalette::All, r.role, QColor::fromRgb(r.colour));
+    // Greyed texts of disabled controls.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor::fromRgb(0xACA899));
+    }
+    return palette;
+}
+
 QColor ThreeDLight(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Button);
@@ -49,9 +95,12 @@ QColor ThreeDLight(const QPalette& palette)
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    // A disabled control keeps the greyed text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
     widget->setPalette(palette);
 }
 
@@ -86,23 +135,50 @@ void TShape::paintEvent(QPaintEvent*)
             break;
         }
     };
-    // A hatch lies over the button face.
-    if (hatched) fill(palette().color(QPalette::Button));
-    fill(brush_);
+    if (!hatched) {
+        fill(brush_);
+        return;
+    }
+    // A hatch lies over the button face: a horizontal and a vertical line in
+    // every eight by eight pixels of the window, at row 3 and column 4 of each.
+    fill(palette().color(QPalette::Button));
+    QPainterPath outline;
+    switch (kind_) {
+    case TKind::Rectangle:
+        outline.addRect(rect());
+        break;
+    case TKind::Circle: {
+        const int side = std::min(width(), height());
+        outline.addEllipse(QRect((width() - side) / 2, (height() - side) / 2, side, side));
+        break;
+    }
+    case TKind::RoundRect:
+        outline.addRoundedRect(rect(), corner_ / 2.0, corner_ / 2.0);
+        break;
+    }
+    painter.setClipPath(outline);
+    constexpr int kSpacing = 8;
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const auto first = [](int offset, int phase) { return ((phase - offset) % kSpacing + kSpacing) % kSpacing; };
+    const QColor lines = brush_.color();
+    for (int y = first(origin.y(), 3); y < height(); y += kSpacing) painter.fillRect(QRect(0, y, width(), 1), lines);
+    for (int x = first(origin.x(), 4); x < width(); x += kSpacing) painter.fillRect(QRect(x, 0, 1, height()), lines);
 }
 
 // --- TImage
 
-TImage::TImage(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture)
+TImage::TImage(QWidget* parent, const QIcon& picture, const QSize& size) : QWidget(parent), picture_(picture)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(picture_.size());
+    resize(size);
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap pixmap = picture_.pixmap(size(), devicePixelRatioF());
+    painter.drawPixmap(rect(), pixmap);
 }
 
 // --- TBevel
@@ -246,10 +322,32 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent), Beep([] { QApp
 {
     lineEdit()->setMaxLength(kMaxLength);
     SetValue(kMinValue);
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        QAccessibleValueChangeEvent event(this, Value());
-        QAccessible::updateAccessibility(&event);
-    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
+}
+
+void TSpinEdit::TextChanged(const QString& text)
+{
+    // Nothing changes a disabled field, not even what edits its text directly.
+    if (!isEnabled() && text != frozenText_) {
+        lineEdit()->setText(frozenText_);
+        return;
+    }
+    // The arrows are drawn enabled or greyed by the value; the line edit's own
+    // repaint does not reach them.
+    update();
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSpinEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) frozenText_ = lineEdit()->text();
+    QAbstractSpinBox::changeEvent(event);
+}
+
+void TSpinEdit::Offer(int value)
+{
+    if (isEnabled()) SetValue(std::clamp(value, kMinValue, kMaxValue));
 }
 
 bool TSpinEdit::AllowedCharacter(QChar c)
@@ -277,14 +375,24 @@ void TSpinEdit::Correct()
     if (corrected != value || lineEdit()->text() != QString::number(corrected)) SetValue(corrected);
 }
 
-void TSpinEdit::stepBy(int steps) { SetValue(std::clamp(Value() + steps, kMinValue, kMaxValue)); }
+void TSpinEdit::stepBy(int steps)
+{
+    if (!isEnabled()) return;
+    const int value = Value();
+    // From outside the range the first step, either way, goes to the nearer bound.
+    if (value < kMinValue || value > kMaxValue) {
+        SetValue(std::clamp(value, kMinValue, kMaxValue));
+    } else {
+        SetValue(std::clamp(value + steps, kMinValue, kMaxValue));
+    }
+}
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     const int value = Value();
     StepEnabled enabled = StepNone;
-    if (value < kMaxValue) enabled |= StepUpEnabled;
-    if (value > kMinValue) enabled |= StepDownEnabled;
+    if (value != kMaxValue) enabled |= StepUpEnabled;
+    if (value != kMinValue) enabled |= StepDownEnabled;
     return enabled;
 }
 
@@ -350,10 +458,10 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption,
     setDefault(false);
 }
 
-void TBitBtn::SetGlyph(const QPixmap& glyph)
+void TBitBtn::SetGlyph(const QIcon& glyph, const QSize& size)
 {
-    setIcon(QIcon(glyph));
-    setIconSize(glyph.size());
+    setIcon(glyph);
+    setIconSize(size);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event)

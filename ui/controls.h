@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace lumarek {
@@ -22,11 +24,21 @@ namespace lumarek {
 // A picture drawn transparent wherever it has the colour of its bottom-left pixel.
 QPixmap KeyedPixmap(const QImage& picture);
 
-// A filled shape with no outline, painted below every windowed sibling.
+// A keyed picture from the resources, at 1× from `path` and at 2× from the file of
+// the same name with "@2x", so that every screen scale is drawn from a source
+// made for it (Qt scales the 2× one down for the scales between).
+QIcon KeyedPicture(const QString& path);
+
+// The program's icon in all the sizes it is drawn at.
+QIcon ApplicationIcon();
+
+// A filled shape with no outline, painted below every windowed sibling. A hatch
+// brush (HatchBrush) is drawn with lines one pixel wide, eight pixels apart in
+// the window's own pixels whatever the screen's scale.
 class TShape : public QWidget {
     Q_OBJECT
 public:
-    enum class TKind { Rectangle, Circle, RoundRect };
+    enum class TKind : std::uint8_t { Rectangle, Circle, RoundRect };
     // corner: the diameter of the corner ellipse of a rounded rectangle.
     TShape(QWidget* parent, TKind kind, const QBrush& brush, int corner = 0);
 
@@ -39,26 +51,35 @@ private:
     int corner_;
 };
 
+// The classic light colours that every fixed colour of the windows is drawn
+// against: a beige button face, black text, a blue highlight. Every role of
+// every group is set, so a window that takes this palette keeps it, for itself
+// and its controls, whatever colours the desktop's scheme gives the
+// application, then or later.
+QPalette ClassicPalette();
+
 // The 3-D light colour: between the button face and its highlight.
 QColor ThreeDLight(const QPalette& palette);
 
-// Gives a control's text the colour, whichever of the palette's text roles it draws with.
+// Gives a control's text the colour, whichever of the palette's text roles it draws with,
+// while it is enabled.
 void SetTextColour(QWidget* widget, const QColor& colour);
 
 // A cross-hatch in the given colour over the button face.
 QBrush HatchBrush(const QColor& colour);
 
-// A picture control.
+// A picture control of the given size, drawn from the picture's source best
+// suited to the screen's scale.
 class TImage : public QWidget {
     Q_OBJECT
 public:
-    TImage(QWidget* parent, const QPixmap& picture);
+    TImage(QWidget* parent, const QIcon& picture, const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QIcon picture_;
 };
 
 // An etched horizontal line: a shadow line with a highlight line beneath it.
@@ -113,8 +134,8 @@ private:
 // stepped with the arrows.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
-    // What assistive technology reads as the field's value and range.
-    Q_PROPERTY(int value READ Value WRITE SetValue)
+    // What assistive technology reads as the field's value and range, and sets.
+    Q_PROPERTY(int value READ Value WRITE Offer)
     Q_PROPERTY(int minimum READ Minimum CONSTANT)
     Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
@@ -131,6 +152,9 @@ public:
     static int Maximum() { return kMaxValue; }
     // Brings the value into 10..50 and writes it back into the field.
     void Correct();
+    // A value set from outside the field, by assistive technology: taken into
+    // 10..50, and ignored while the field is disabled.
+    void Offer(int value);
 
     // What a refused key does; a beep unless replaced.
     std::function<void()> Beep;
@@ -147,9 +171,14 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Refuse();
+    void TextChanged(const QString& text);
+
+    // The text when the field was disabled; it stays until the field is enabled again.
+    QString frozenText_;
 };
 
 // A push button that is pressed by Enter as well as by Space, and is never a
@@ -158,7 +187,7 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     TBitBtn(QWidget* parent, const QString& caption);
-    void SetGlyph(const QPixmap& glyph);
+    void SetGlyph(const QIcon& glyph, const QSize& size);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

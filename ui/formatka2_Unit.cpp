@@ -92,8 +92,10 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
       quiz_(*this, random, clock)
 {
     setObjectName(QStringLiteral("Formatka2"));
+    // Before any control is made: the fixed colours of the layout are drawn against these.
+    setPalette(ClassicPalette());
     setWindowTitle(QStringLiteral("Lumarek"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(ApplicationIcon());
     setFixedSize(kClientWidth, kClientHeight);
     move(258, 119);
     setAutoFillBackground(true);
@@ -102,8 +104,10 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    // The window takes the focus when START hides the panel, but Tab never lands on it.
-    setFocusPolicy(Qt::ClickFocus);
+    // The window takes the focus when START hides the panel, but neither Tab nor a
+    // click gives it the focus: a click on the background, a label, a shape or the
+    // panel leaves the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
 
     CreateLayout();
     FormCreate();
@@ -116,7 +120,7 @@ void TFormatka2::CreateLayout()
     MakeShape(this, "Shape8", TShape::TKind::Rectangle, HatchBrush(kHatch), QRect(0, 0, 702, 513));
     MakeShape(this, "Shape3", TShape::TKind::Circle, kDisc, QRect(412, 202, 665, 545));
     MakeShape(this, "Shape1", TShape::TKind::RoundRect, ThreeDLight(palette()), QRect(-24, 16, 713, 31), 7);
-    Named(new TImage(this, KeyedPixmap(QImage(QStringLiteral(":/logo.png")))), "Image1")->move(8, 8);
+    Named(new TImage(this, KeyedPicture(QStringLiteral(":/logo.png")), QSize(82, 72)), "Image1")->move(8, 8);
     QLabel* label1 = MakeLabel(this, "Label1", 120, 24, QStringLiteral("LUMAREK"), Arial(16, true), kEmbossLight);
 
     Gauge1 = Named(new TGauge(this), "Gauge1");
@@ -141,7 +145,8 @@ void TFormatka2::CreateLayout()
     number_.SetVisible(false);
 
     certificatePicture_ = QImage(QStringLiteral(":/certificate.png"));
-    auto* image2 = Named(new TImage(this, QPixmap::fromImage(certificatePicture_)), "Image2");
+    // Drawn for the paper, at a finer grain than the place it holds in the window.
+    auto* image2 = Named(new TImage(this, QIcon(QPixmap::fromImage(certificatePicture_)), QSize(401, 269)), "Image2");
     image2->setGeometry(96, 8, 401, 269);
     image2->hide();
 
@@ -227,7 +232,7 @@ void TFormatka2::CreatePanel()
     }
 
     BitBtn1 = MakeButton(panel, "BitBtn1", QStringLiteral("  START"), QRect(24, 352, 409, 33), Arial(13));
-    BitBtn1->SetGlyph(KeyedPixmap(QImage(QStringLiteral(":/start.png"))));
+    BitBtn1->SetGlyph(KeyedPicture(QStringLiteral(":/start.png")), QSize(17, 16));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     Button1 = MakeButton(panel, "Button1", QStringLiteral("O programie"), QRect(440, 352, 233, 33), Arial(13));
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
@@ -300,12 +305,15 @@ void TFormatka2::SetPanelVisible(bool visible)
     if (visible) {
         // The controls of a round are about to become unreachable: the focus
         // goes back to the start of the settings.
+        Panel1->setEnabled(true);
         Panel1->show();
         if (!focused || !Panel1->isAncestorOf(focused)) SpinEdit1->setFocus(Qt::OtherFocusReason);
     } else {
         // Hiding the panel must not pass its focus on to a control of the round.
         if (focused && Panel1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
         Panel1->hide();
+        // While a round runs nothing under the panel can be changed, by any means.
+        Panel1->setEnabled(false);
     }
     BitBtn2->setEnabled(!visible);
     BitBtn3->setEnabled(!visible);
@@ -346,6 +354,6 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     if (CertificatePrinter) {
         CertificatePrinter(certificatePicture_, q(name), q(grade), q(scope), q(range));
     } else {
-        lumarek::PrintCertificate(certificatePicture_, q(name), q(grade), q(scope), q(range));
+        certificatePrinter_.Print(certificatePicture_, q(name), q(grade), q(scope), q(range));
     }
 }

@@ -1,6 +1,7 @@
 // Start-up: the application, the main window, the About window, the message loop.
 
 #include "application.h"
+#include "controls.h"
 #include "formatka2_Unit.h"
 #include "o_programie_Unit.h"
 #include "random_source.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(lumarek::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumarek"));
 
     lumarek::TQuizRandom random;

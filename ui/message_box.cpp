@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "controls.h"
+
 #include <QIcon>
 #include <QPushButton>
 
@@ -29,6 +31,8 @@ QString MessageLines(const QString& text)
 TMessageResult ShowMessageBox(QWidget* parent, const QString& text, TMessageButtons buttons)
 {
     QMessageBox box(parent);
+    // The windows' light colours, whatever the desktop's scheme.
+    box.setPalette(ClassicPalette());
     box.setWindowTitle(QStringLiteral("Komunikat"));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
@@ -48,6 +52,8 @@ TMessageResult ShowMessageBox(QWidget* parent, const QString& text, TMessageButt
 void ShowReportBox(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
     QMessageBox box(parent);
+    // The windows' light colours, whatever the desktop's scheme.
+    box.setPalette(ClassicPalette());
     box.setWindowTitle(caption);
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);

@@ -131,6 +131,8 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
       OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), config_(config)
 {
     setObjectName(QStringLiteral("FO_programie"));
+    // The navy texts are meant for the classic light face, whatever the desktop's colours.
+    setPalette(ClassicPalette());
     setWindowTitle(QStringLiteral("O programie"));
     setWindowModality(Qt::ApplicationModal);
     setModal(true);

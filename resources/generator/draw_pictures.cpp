@@ -80,12 +80,14 @@ QImage transparentLayer(int w, int h)
 
 // ---------------------------------------------------------------- logo ----
 
-QImage drawLogo()
+// The logo is designed on an 82 × 72 grid and drawn at `scale` times that size.
+QImage drawLogo(int scale)
 {
     const QRgb key = qRgb(0xEA, 0xE9, 0xD0);
-    QImage layer = transparentLayer(82, 72);
+    QImage layer = transparentLayer(82 * scale, 72 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     // The tray, seen from above at an angle: a parallelogram with some depth.
     const QPointF tFrontLeft(3, 58), tFrontRight(57, 68), tBackRight(79, 50), tBackLeft(26, 42);
@@ -164,12 +166,14 @@ QImage drawLogo()
 
 // --------------------------------------------------------------- start ----
 
-QImage drawStart()
+// The START picture, on a 17 × 16 grid, drawn at `scale` times that size.
+QImage drawStart(int scale)
 {
     const QRgb key = qRgb(0xEC, 0xE9, 0xD8);
-    QImage layer = transparentLayer(17, 16);
+    QImage layer = transparentLayer(17 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QPointF centre(8.5, 8.0);
     const double radius = 6.35;
     QRadialGradient shade(centre, radius, QPointF(6.2, 5.6));
@@ -452,30 +456,41 @@ void drawDrips(QPainter& p, int width)
     }
 }
 
+// The certificate picture is designed on a 401 × 269 grid and drawn at the size
+// it has on paper: it fills half the width and a quarter of the height of an A4
+// or Letter page, and at these pixels it reaches the paper at 300 pixels per inch
+// or more on both (A4: 323 × 307, Letter: 315 × 326).
+constexpr int kCertificateWidth = 1337;
+constexpr int kCertificateHeight = 897;
+
 QImage drawCertificate()
 {
     const int w = 401, h = 269;
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(kCertificateWidth, kCertificateHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(kCertificateWidth) / w, double(kCertificateHeight) / h);
 
     QLinearGradient field(0, 0, 0, h);
     field.setColorAt(0.0, grey(0x9F));
     field.setColorAt(1.0, grey(0xC8));
-    p.fillRect(img.rect(), field);
+    p.fillRect(QRectF(0, 0, w, h), field);
 
     drawDrips(p, w);
     drawApparatus(p);
     drawDyplom(p);
 
-    // Frame: a mid-grey border and a white line just inside it.
+    // Frame: a mid-grey border two grid pixels wide and a white line just inside it.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(0x80), 1));
-    p.drawRect(0, 0, w - 1, h - 1);
-    p.drawRect(1, 1, w - 3, h - 3);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(4, 4, w - 9, h - 9);
+    const auto ring = [&](double inset, double width, const QColor& colour) {
+        const QRectF outer(inset, inset, w - 2 * inset, h - 2 * inset);
+        p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
+        p.fillRect(QRectF(outer.left(), outer.bottom() - width, outer.width(), width), colour);
+        p.fillRect(QRectF(outer.left(), outer.top(), width, outer.height()), colour);
+        p.fillRect(QRectF(outer.right() - width, outer.top(), width, outer.height()), colour);
+    };
+    ring(0, 2, grey(0x80));
+    ring(4, 1, Qt::white);
     p.end();
     return img.convertToFormat(QImage::Format_Grayscale8);
 }
@@ -504,11 +519,17 @@ int main(int argc, char** argv)
         return 2;
     }
     bool ok = true;
-    // Drop the unused alpha channel so the opaque pictures are plain RGB.
-    ok &= save(drawLogo().convertToFormat(QImage::Format_RGB888), dir, "logo.png");
-    ok &= save(drawStart().convertToFormat(QImage::Format_RGB888), dir, "start.png");
+    // Drop the unused alpha channel so the opaque pictures are plain RGB. The
+    // pictures shown on screen come at 1× and at 2× (the "@2x" files), so a
+    // scaled screen gets a drawing made for it.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        ok &= save(drawLogo(scale).convertToFormat(QImage::Format_RGB888), dir, "logo" + suffix + ".png");
+        ok &= save(drawStart(scale).convertToFormat(QImage::Format_RGB888), dir, "start" + suffix + ".png");
+    }
     const QImage icon32 = drawIcon(32);
     ok &= save(icon32, dir, "icon.png");
+    ok &= save(drawIcon(64), dir, "icon@2x.png");
     ok &= save(icon32, dir, "icon-32.png");
     ok &= save(drawIcon(16), dir, "icon-16.png");
     ok &= save(drawIcon(48), dir, "icon-48.png");

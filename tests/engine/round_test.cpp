@@ -130,39 +130,45 @@ TEST_F(Round, StopShowsThePanelAndHidesTheAnswersButKeepsTheScore)
     EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
 }
 
-TEST_F(Round, OkOnTheOfferPrintsTheRoundsCertificate)
+// The end of a round: the offer follows the score, and only OK on an offer prints.
+TEST_F(Round, TheSummaryOffersACertificateAndOnlyOkOnTheOfferPrintsIt)
 {
-    f.window.checked = {false, true, true, false, false, true};
-    Start(10);
-    for (int q = 0; q < 9; ++q) AnswerRight();
-    AnswerWrong();
-    ASSERT_EQ(f.window.printouts.size(), 1u);
-    const auto& p = f.window.printouts.back();
-    EXPECT_EQ(p.name, "");
-    EXPECT_EQ(p.grade, "bardzo dobry");
-    EXPECT_EQ(p.scope, "przedrostki najczęściej używane");
-    EXPECT_EQ(p.range, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
-}
+    struct Case {
+        const char* label;
+        std::array<bool, 6> checked;
+        TMessageResult answer;
+        int rights; // of ten; the rest answered wrong
+        Buttons buttons;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"nine right, OK", {false, true, true, false, false, true}, TMessageResult::Ok, 9, Buttons::OkCancel, true},
+        {"ten right, Cancel", {}, TMessageResult::Cancel, 10, Buttons::OkCancel, false},
+        {"eight right, OK on no offer", {}, TMessageResult::Ok, 8, Buttons::Ok, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QuizFixture g;
+        g.window.checked = c.checked;
+        g.window.answer = c.answer;
+        g.window.questionCount = 10;
+        g.quiz.BitBtn1Click();
+        for (int q = 0; q < 10; ++q) g.quiz.AnswerClick(q < c.rights ? g.RightButton() : g.WrongButton());
 
-TEST_F(Round, CancelPrintsNothingAndTheNextRoundBegins)
-{
-    f.window.answer = TMessageResult::Cancel;
-    Start(10);
-    for (int q = 0; q < 10; ++q) AnswerRight();
-    EXPECT_EQ(f.window.messages.size(), 1u);
-    EXPECT_TRUE(f.window.printouts.empty());
-    EXPECT_EQ(f.quiz.QuestionNo(), 1);
-    EXPECT_EQ(f.window.gaugeProgress, 0);
-}
-
-TEST_F(Round, NoOfferNoPrintoutEvenOnOk)
-{
-    Start(10);
-    for (int q = 0; q < 8; ++q) AnswerRight();
-    AnswerWrong();
-    AnswerWrong();
-    EXPECT_EQ(f.window.messages.back().buttons, Buttons::Ok);
-    EXPECT_TRUE(f.window.printouts.empty());
+        ASSERT_EQ(g.window.messages.size(), 1u);
+        EXPECT_EQ(g.window.messages.back().buttons, c.buttons);
+        ASSERT_EQ(g.window.printouts.size(), c.printed ? 1u : 0u);
+        if (c.printed) {
+            const auto& p = g.window.printouts.back();
+            EXPECT_EQ(p.name, "");
+            EXPECT_EQ(p.grade, "bardzo dobry");
+            EXPECT_EQ(p.scope, "przedrostki najczęściej używane");
+            EXPECT_EQ(p.range, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
+        }
+        // Either way the next round has begun.
+        EXPECT_EQ(g.quiz.QuestionNo(), 1);
+        EXPECT_EQ(g.window.gaugeProgress, 0);
+    }
 }
 
 TEST_F(Round, AFailedPrintoutStillResetsTheRoundAndAsksTheNextQuestion)
@@ -182,6 +188,55 @@ TEST_F(Round, AFailedPrintoutStillResetsTheRoundAndAsksTheNextQuestion)
     for (int q = 0; q < 9; ++q) f.quiz.BitBtn3Click();
     EXPECT_EQ(f.window.messages.size(), 1u);
     EXPECT_EQ(f.quiz.QuestionNo(), 10);
+}
+
+TEST_F(Round, TheCountIsReadOnceAtStartAndTakenIntoTenToFifty)
+{
+    // What the count field reports at START, and the length of the round that follows.
+    const std::pair<int, int> cases[] = {{10, 10}, {50, 50}, {9, 10}, {5, 10}, {0, 10}, {-3, 10}, {51, 50}, {99, 50}};
+    for (const auto& [reported, length] : cases) {
+        QuizFixture g;
+        g.window.questionCount = reported;
+        g.quiz.BitBtn1Click();
+        EXPECT_EQ(g.window.gaugeMax, length) << reported;
+        for (int q = 1; q < length; ++q) g.quiz.BitBtn3Click();
+        EXPECT_TRUE(g.window.messages.empty()) << reported;
+        g.quiz.BitBtn3Click();
+        ASSERT_EQ(g.window.messages.size(), 1u) << reported;
+    }
+}
+
+TEST_F(Round, ACountChangedDuringTheRoundChangesNeitherItsLengthNorItsScore)
+{
+    struct Case {
+        int start;     // the count at START
+        int right;     // right answers before the count changes
+        int changedTo; // what the count field then reports
+        const char* percentLine;
+    };
+    const Case cases[] = {
+        {10, 6, 5, "Twoja skuteczność to: 60 %"},
+        {10, 6, 0, "Twoja skuteczność to: 60 %"},
+        {10, 6, 40, "Twoja skuteczność to: 60 %"},
+        {40, 30, 10, "Twoja skuteczność to: 75 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changedTo);
+        QuizFixture g;
+        g.window.questionCount = c.start;
+        g.quiz.BitBtn1Click();
+        for (int q = 0; q < c.right; ++q) g.quiz.AnswerClick(g.RightButton());
+        g.window.questionCount = c.changedTo;
+        for (int q = c.right; q < c.start - 1; ++q) g.quiz.BitBtn3Click();
+        EXPECT_TRUE(g.window.messages.empty());
+        g.quiz.BitBtn3Click();
+        ASSERT_EQ(g.window.messages.size(), 1u);
+        EXPECT_NE(g.window.messages[0].text.find(std::string(c.percentLine) + "\r"), std::string::npos)
+            << g.window.messages[0].text;
+        // The next round has the length the round had.
+        EXPECT_EQ(g.window.gaugeMax, c.start);
+        EXPECT_EQ(g.window.numberText, " Numer zadania: 1");
+    }
 }
 
 TEST_F(Round, ClickedRowIsKeptInEightBits)

@@ -37,7 +37,7 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path)
 
 struct Metainfo {
     QString id, metadataLicense, projectLicense, launchableType, launchable, binary;
-    QString contentRatingType;
+    QString contentRatingType, homepage;
     QMap<QString, QString> summary;      // language ("" = untranslated) to text
     QMap<QString, int> descriptionParas; // language to number of paragraphs
     QStringList screenshotImages, releases;
@@ -76,6 +76,8 @@ Metainfo ReadMetainfo(const QString& path)
                 m.summary.insert(lang, xml.readElementText().trimmed());
             else if (name == u"content_rating")
                 m.contentRatingType = type;
+            else if (name == u"url" && type == u"homepage")
+                m.homepage = xml.readElementText().trimmed();
             else if (name == u"launchable") {
                 m.launchableType = type;
                 m.launchable = xml.readElementText().trimmed();
@@ -170,8 +172,11 @@ TEST(Metainfo, AnnouncesThisVersionLicencesRatingAndScreenshot)
     EXPECT_FALSE(m.projectLicense.isEmpty());
     EXPECT_EQ(m.contentRatingType.toStdString(), "oars-1.1");
     ASSERT_FALSE(m.screenshotImages.isEmpty());
+    // The addresses are the configured web site's.
+    const QString website = QString::fromUtf8(LUMAREK_WEBSITE);
+    EXPECT_EQ(m.homepage, website);
     for (const QString& url : m.screenshotImages) {
-        EXPECT_TRUE(url.startsWith(QStringLiteral("https://example.org/"))) << url.toStdString();
+        EXPECT_TRUE(url.startsWith(website + QLatin1Char('/'))) << url.toStdString();
     }
 }
 
