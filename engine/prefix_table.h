@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace lumarek {
 
 // The four texts that every prefix has; numbered from 1 as the questions use them.
-enum class TPrefixColumn : int {
+enum class TPrefixColumn : std::uint8_t {
     pcName = 1,     // Polish name, lower case
     pcSymbol = 2,   // SI symbol
     pcExponent = 3, // power of ten as a signed decimal

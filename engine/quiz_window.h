@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace lumarek {
 
-enum class TMessageButtons { Ok, OkCancel };
-enum class TMessageResult { Ok, Cancel };
+enum class TMessageButtons : std::uint8_t { Ok, OkCancel };
+enum class TMessageResult : std::uint8_t { Ok, Cancel };
 
 // What the quiz needs of the main window: the round settings it reads and the
 // visible state it writes. The main window implements it; tests use a fake.

@@ -14,14 +14,39 @@ LUMAREK_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# The sanitizer pass's compiler: Clang, with its sanitizer run-time libraries.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_SANITIZER_PACKAGES=(clang libclang-rt-dev)
+
+# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine, and
+# GoogleTest's sources (in libgtest-dev).
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_WINDOWS_PACKAGES=(
+  cmake g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev xvfb x11-utils
+)
+
 lumarek_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# What building and starting the program alone needs (scripts/run.sh).
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_PROGRAM_PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation
+)
+
+# lumarek_install_deps [package...]: installs what is missing of LUMAREK_PACKAGES and the
+# packages named.
 lumarek_install_deps() {
+  lumarek_install_packages "${LUMAREK_PACKAGES[@]}" "$@"
+}
+
+# lumarek_install_packages package...: installs what is missing of the packages named.
+lumarek_install_packages() {
   local missing=()
   local p
-  for p in "${LUMAREK_PACKAGES[@]}" "$@"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then

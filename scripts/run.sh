@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program into build/ and starts it.
+# Installs what is missing, builds the program alone into build-run/ and starts it.
+#
+# One line per stage; the full output of every stage goes to build-run/run.log, which is
+# named if a stage fails. Arguments are passed on to the program.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -10,7 +13,43 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-# shellcheck disable=SC2119 # nothing beyond the usual packages
-lumarek_install_deps
-lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-exec "$LUMAREK_ROOT/build/ui/lumarek" "$@"
+build="$LUMAREK_ROOT/build-run"
+log="$build/run.log"
+mkdir -p "$build"
+: >"$log"
+
+# stage DESCRIPTION command...: runs the command with its output in the log.
+stage() {
+  local what=$1
+  shift
+  echo "run.sh: $what"
+  echo "== $what" >>"$log"
+  if ! "$@" >>"$log" 2>&1 </dev/null; then
+    echo "run.sh: that failed; the full log is $log" >&2
+    exit 1
+  fi
+}
+
+missing_packages() {
+  local p
+  for p in "${LUMAREK_PROGRAM_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || return 0
+  done
+  return 1
+}
+if missing_packages; then
+  # In the foreground: sudo may have to ask for a password.
+  echo "run.sh: installing the packages the program needs"
+  lumarek_install_packages "${LUMAREK_PROGRAM_PACKAGES[@]}" >>"$log" 2>&1 || {
+    echo "run.sh: that failed; the full log is $log" >&2
+    exit 1
+  }
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  # The program alone: no tests, no benchmarks.
+  stage "configuring (build-run/)" cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+fi
+stage "building lumarek" cmake --build "$build" --target lumarek -j"$(nproc)"
+echo "run.sh: starting Lumarek"
+exec "$build/ui/lumarek" "$@"

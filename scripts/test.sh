@@ -1,36 +1,59 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, checks the formatting, builds, lints, and runs
-# every test with ctest: once in an optimised build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer with leak checking. Exits non-zero on any failure.
+# every test with ctest: once in an optimised build made with GCC, once built with Clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking. Warnings are errors in
+# both. Exits non-zero on any failure.
+#
+# LUMAREK_TEST_SANITIZERS=0 leaves out the sanitizer pass (scripts/test-in-debian.sh does).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/common.sh
 source "$here/common.sh"
 
-lumarek_install_deps
+sanitizers=${LUMAREK_TEST_SANITIZERS:-1}
+if [ "$sanitizers" = 1 ]; then
+  lumarek_install_deps "${LUMAREK_SANITIZER_PACKAGES[@]}"
+else
+  # shellcheck disable=SC2119 # nothing beyond the usual packages
+  lumarek_install_deps
+fi
 cd "$LUMAREK_ROOT"
 
-echo "== Formatting"
+stage() { echo "== $* ($(date -u +%H:%M:%S))"; }
+
+stage "Formatting ($(clang-format --version | sed 's/.*clang-format version \([^ ]*\).*/clang-format \1/'))"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-echo "== Build and tests"
-lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "Optimised build with GCC ($(g++ -dumpfullversion)), $(cmake --version | head -n 1)"
+lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
 
-echo "== Lint (clang-tidy) of the program's own code"
+stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
 tidy_log=$(mktemp)
 if ! git ls-files -- 'engine/*.cpp' 'ui/*.cpp' | xargs clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
   grep -v 'warnings generated' "$tidy_log"
+  rm -f "$tidy_log"
   exit 1
 fi
 rm -f "$tidy_log"
 
+stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
 
-echo "== Build and tests under the sanitizers"
-lumarek_configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF
+if [ "$sanitizers" != 1 ]; then
+  stage "Sanitizer pass left out (LUMAREK_TEST_SANITIZERS=$sanitizers)"
+  exit 0
+fi
+
+stage "Build with Clang ($(clang++ -dumpversion)) under the sanitizers"
+lumarek_configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
+
+stage "Tests under the sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$LUMAREK_ROOT/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure --timeout 1800 -j"$jobs" -LE not-sanitized
+stage "All passes done"

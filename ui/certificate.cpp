@@ -8,19 +8,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cstdint>
 #include <stdexcept>
 
 namespace lumarek {
 
 namespace {
 
-const char* const kNoDefaultPrinter = "There is no default printer currently selected";
-const char* const kPrinterNotValid = "Printer selected is not valid";
-
-// 1.3 with a 64-bit significand: the integer nearest to 1.3 × 2^63 (its
-// fraction is .4, so the value lies just below 1.3).
-constexpr std::uint64_t kOnePointThree = 0xA666666666666666ULL;
+const char* const kNoDefaultPrinter = page::kNoDefaultPrinter;
+const char* const kPrinterNotValid = page::kPrinterNotValid;
 
 } // namespace
 
@@ -37,47 +32,17 @@ TCertificateTexts CertificateTexts(const QString& name, const QString& grade, co
     };
 }
 
-int LineStep(int textHeight)
-{
-    if (textHeight <= 0) return 0;
-    // The exact product P = h × kOnePointThree (below 2^96) as hi:lo; the value
-    // meant is P / 2^63.
-    const auto h = static_cast<std::uint64_t>(textHeight);
-    const std::uint64_t low = h * (kOnePointThree & 0xFFFFFFFFULL);
-    const std::uint64_t high = h * (kOnePointThree >> 32);
-    std::uint64_t lo = (high << 32) + low;
-    const std::uint64_t hi = (high >> 32) + (lo < low ? 1 : 0);
-
-    // Round P to 64 significant bits, to nearest with ties to even. P >= 2^63,
-    // so it has 64 bits and more when hi is not zero.
-    int shift = 0;
-    for (std::uint64_t rest = hi; rest != 0; rest >>= 1) ++shift;
-    std::uint64_t significand = lo;
-    if (shift > 0) {
-        significand = (lo >> shift) | (hi << (64 - shift));
-        const std::uint64_t dropped = lo & ((std::uint64_t{1} << shift) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (dropped > half || (dropped == half && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = std::uint64_t{1} << 63;
-                ++shift;
-            }
-        }
-    }
-    // The rounded value is significand × 2^shift / 2^63; truncate it.
-    return static_cast<int>(significand >> (63 - shift));
-}
-
 TCertificateLayout CertificateLayout(const QSize& pageSize, int smallTextHeight)
 {
-    const int width = pageSize.width();
-    const int height = pageSize.height();
+    // The arithmetic is the one every front end shares.
+    const page::TPageLayout shared = page::PageLayout(pageSize.width(), pageSize.height(), smallTextHeight);
     TCertificateLayout layout;
-    layout.Picture = QRect(QPoint(0, 0), QSize(width / 2, height / 4));
-    layout.Origin = QPoint(width / 32, height / 10);
-    layout.Step = LineStep(smallTextHeight);
-    for (int line = 0; line < kCertificateLines; ++line) {
-        layout.LineTops[static_cast<std::size_t>(line)] = layout.Origin + QPoint(0, line * layout.Step);
+    layout.Picture = QRect(QPoint(shared.Picture.Left, shared.Picture.Top),
+                           QPoint(shared.Picture.Right - 1, shared.Picture.Bottom - 1));
+    layout.Origin = QPoint(shared.Origin.X, shared.Origin.Y);
+    layout.Step = shared.Step;
+    for (std::size_t line = 0; line < layout.LineTops.size(); ++line) {
+        layout.LineTops[line] = QPoint(shared.LineTops[line].X, shared.LineTops[line].Y);
     }
     return layout;
 }
@@ -142,20 +107,32 @@ QString TKeptPrinterName::Get()
     return name_;
 }
 
-void PrintCertificate(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-                      const QString& range)
+TPrinterLookup SystemPrinterLookup()
 {
-    static TKeptPrinterName defaultPrinter([] { return QPrinterInfo::defaultPrinterName(); });
-    const QString printerName = defaultPrinter.Get();
+    return {[] { return QPrinterInfo::defaultPrinterName(); },
+            [](const QString& name) -> std::unique_ptr<QPrinter> {
+                const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+                // A printer that has gone away since must not turn into a fallback one.
+                if (info.isNull()) return nullptr;
+                auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+                if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name) return nullptr;
+                return printer;
+            }};
+}
+
+TCertificatePrinter::TCertificatePrinter(TPrinterLookup lookup)
+    : defaultPrinter_(std::move(lookup.DefaultName)), open_(std::move(lookup.Open))
+{
+}
+
+void TCertificatePrinter::Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
+                                const QString& range)
+{
+    const QString printerName = defaultPrinter_.Get();
     if (printerName.isEmpty()) throw std::runtime_error(kNoDefaultPrinter);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    // A printer that has gone away since must not turn into a fallback one.
-    if (info.isNull()) throw std::runtime_error(kPrinterNotValid);
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != printerName) {
-        throw std::runtime_error(kPrinterNotValid);
-    }
-    PrintCertificateTo(printer, picture, name, grade, scope, range, QDate::currentDate());
+    const std::unique_ptr<QPrinter> printer = open_(printerName);
+    if (!printer) throw std::runtime_error(kPrinterNotValid);
+    PrintCertificateTo(*printer, picture, name, grade, scope, range, QDate::currentDate());
 }
 
 } // namespace lumarek

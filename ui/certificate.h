@@ -10,20 +10,18 @@
 
 #include <QPainter>
 
+#include "certificate_page.h"
+
 #include <array>
 #include <functional>
+
+#include <memory>
 
 class QPrinter;
 
 namespace lumarek {
 
-// Prints the one-page certificate on the system's default printer, with no dialog.
-// Throws std::runtime_error when there is no default printer or it cannot be opened.
-void PrintCertificate(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-                      const QString& range);
-
 // The certificate's six lines: the name, then five lines in the smaller size.
-inline constexpr int kCertificateLines = 6;
 using TCertificateTexts = std::array<QString, kCertificateLines>;
 
 // The texts of a certificate; an empty name becomes "Kursant". The date is
@@ -31,11 +29,7 @@ using TCertificateTexts = std::array<QString, kCertificateLines>;
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date);
 
-// The step between the lines: the text height × 1.3 truncated, where 1.3 is the
-// 64-bit-significand value nearest to it (a little below 1.3) and the product is
-// rounded to a 64-bit significand, as extended-precision arithmetic does. The
-// same result on every compiler, whatever its long double is.
-int LineStep(int textHeight);
+// LineStep(textHeight), the step between the lines, comes from certificate_page.h.
 
 // Where everything goes on a page, in device pixels.
 struct TCertificateLayout {
@@ -52,8 +46,6 @@ TCertificateLayout CertificateLayout(const QSize& pageSize, int smallTextHeight)
 // The certificate's font at the given point size: "Arial CE", or "Arial" where
 // no face of that name is installed.
 QFont CertificateFont(int pointSize);
-inline constexpr int kNamePointSize = 14;
-inline constexpr int kLinePointSize = 11;
 
 // Draws the certificate on an active painter whose device has the given size.
 void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& picture, const TCertificateTexts& texts);
@@ -95,6 +87,33 @@ public:
 private:
     std::function<QString()> lookup_;
     QString name_;
+};
+
+// Where the printout finds its printer: the default printer's name (empty when
+// none is selected), and the printer of a name opened for printing at high
+// resolution (null when there is no such printer or it cannot be used).
+struct TPrinterLookup {
+    std::function<QString()> DefaultName;
+    std::function<std::unique_ptr<QPrinter>(const QString& name)> Open;
+};
+
+// The system's printers, through Qt's print support.
+TPrinterLookup SystemPrinterLookup();
+
+// Prints the one-page certificate on the default printer, with no dialog. The
+// default printer's name is kept from the first time one is found.
+class TCertificatePrinter {
+public:
+    explicit TCertificatePrinter(TPrinterLookup lookup = SystemPrinterLookup());
+
+    // Throws std::runtime_error("There is no default printer currently selected")
+    // when there is none, and "Printer selected is not valid" when it cannot be opened.
+    void Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
+               const QString& range);
+
+private:
+    TKeptPrinterName defaultPrinter_;
+    std::function<std::unique_ptr<QPrinter>(const QString& name)> open_;
 };
 
 } // namespace lumarek

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace lumarek {
@@ -59,7 +60,7 @@ QIcon ApplicationIcon();
 class TShape : public QWidget {
     Q_OBJECT
 public:
-    enum class TKind { Rectangle, Circle, RoundRect };
+    enum class TKind : std::uint8_t { Rectangle, Circle, RoundRect };
     // corner: the diameter of the corner ellipse of a rounded rectangle.
     TShape(QWidget* parent, TKind kind, const QBrush& brush, int corner = 0);
 

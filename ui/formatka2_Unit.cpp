@@ -347,6 +347,6 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     if (CertificatePrinter) {
         CertificatePrinter(certificatePicture_, q(name), q(grade), q(scope), q(range));
     } else {
-        lumarek::PrintCertificate(certificatePicture_, q(name), q(grade), q(scope), q(range));
+        certificatePrinter_.Print(certificatePicture_, q(name), q(grade), q(scope), q(range));
     }
 }

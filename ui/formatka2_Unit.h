@@ -1,5 +1,6 @@
 #pragma once
 
+#include "certificate.h"
 #include "controls.h"
 #include "quiz.h"
 #include "quiz_window.h"
@@ -43,6 +44,12 @@ public:
     void Button1Click(); // O programie
     void AnswerClick(int button);
 
+    // Where the certificate is printed: the system's default printer unless replaced.
+    void SetPrinterLookup(lumarek::TPrinterLookup lookup)
+    {
+        certificatePrinter_ = lumarek::TCertificatePrinter(std::move(lookup));
+    }
+
     // What shows the message boxes and what prints the certificate; the real
     // ones unless replaced.
     std::function<lumarek::TMessageResult(const QString& text, lumarek::TMessageButtons buttons)> MessageBox;
@@ -78,6 +85,7 @@ private:
     lumarek::TQuiz quiz_;
     QDialog* aboutWindow_ = nullptr;
     QImage certificatePicture_;
+    lumarek::TCertificatePrinter certificatePrinter_;
 
     lumarek::TEmbossedPair heading_;      // Label1 under Label4
     lumarek::TEmbossedPair question_;     // Label7 under Label8

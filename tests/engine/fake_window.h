@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_key.h"
 #include "quiz.h"
 
 #include <array>
@@ -129,9 +130,18 @@ struct QuizFixture {
     TQuiz quiz{window, random, clock};
     QuizFixture() { quiz.FormCreate(); }
 
-    // The button that carries the right answer to the question on show.
-    int RightButton() const { return quiz.CorrectRow(); }
-    int WrongButton() const { return quiz.CorrectRow() == 1 ? 2 : 1; }
+    // The shown button whose caption answers the question on show, found from
+    // the question's text and the captions alone.
+    int RightButton() const
+    {
+        const std::string answer = ReadQuestion(window.questionText).Answer();
+        for (int b = 1; b <= kAnswerButtons; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            if (!answer.empty() && window.visible[i] && window.captions[i] == answer) return b;
+        }
+        throw std::logic_error("no answer button fits the question \"" + window.questionText + "\"");
+    }
+    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
 };
 
 } // namespace lumarek::testing

@@ -17,12 +17,13 @@ struct Expected {
 };
 
 // Names, symbols and exponents as they must read; the written-out numbers are
-// checked against the exponents below rather than copied here.
+// checked against the exponents below rather than copied here. Mikro's symbol
+// is the micro sign U+00B5 (C2 B5), neither the letter u nor the Greek mu.
 constexpr Expected kExpected[] = {
-    {1, "giga", "G", "9"},        {2, "mega", "M", "6"},   {3, "kilo", "k", "3"},    {4, "hekto", "h", "2"},
-    {5, "deka", "da", "1"},       {6, "decy", "d", "-1"},  {7, "centy", "c", "-2"},  {8, "mili", "m", "-3"},
-    {9, "mikro", "\u00B5", "-6"}, {10, "nano", "n", "-9"}, {11, "piko", "p", "-12"}, {12, "femto", "f", "-15"},
-    {13, "atto", "a", "-18"},     {14, "eksa", "E", "18"}, {15, "peta", "P", "15"},  {16, "tera", "T", "12"},
+    {1, "giga", "G", "9"},          {2, "mega", "M", "6"},   {3, "kilo", "k", "3"},    {4, "hekto", "h", "2"},
+    {5, "deka", "da", "1"},         {6, "decy", "d", "-1"},  {7, "centy", "c", "-2"},  {8, "mili", "m", "-3"},
+    {9, "mikro", "\xC2\xB5", "-6"}, {10, "nano", "n", "-9"}, {11, "piko", "p", "-12"}, {12, "femto", "f", "-15"},
+    {13, "atto", "a", "-18"},       {14, "eksa", "E", "18"}, {15, "peta", "P", "15"},  {16, "tera", "T", "12"},
 };
 
 // 10^exponent written the Polish way: groups of three digits split by one space,
@@ -39,8 +40,10 @@ std::string WrittenOut(int exponent)
         }
         return out;
     };
-    if (exponent >= 0) return group("1" + std::string(static_cast<std::size_t>(exponent), '0'), true);
-    return "0," + group(std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1", false);
+    if (exponent >= 0) return group(std::string("1").append(static_cast<std::size_t>(exponent), '0'), true);
+    std::string fraction(static_cast<std::size_t>(-exponent - 1), '0');
+    fraction += '1';
+    return std::string("0,").append(group(fraction, false));
 }
 
 class PrefixTableTest : public ::testing::TestWithParam<Expected> {
@@ -60,13 +63,6 @@ TEST_P(PrefixTableTest, RowHoldsItsFourTexts)
 
 INSTANTIATE_TEST_SUITE_P(AllRows, PrefixTableTest, ::testing::ValuesIn(kExpected),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PrefixTable, MicroIsTheMicroSignNotTheLetterU)
-{
-    TPrefixTable table;
-    table.Fill();
-    EXPECT_EQ(table.Cell(9, TPrefixColumn::pcSymbol), "\xC2\xB5");
-}
 
 TEST(PrefixTable, EveryTextIsDistinctWithinItsColumn)
 {

@@ -57,35 +57,39 @@ TEST_P(ColumnPairs, EveryAllowedPairOccursAndNoOtherEver)
     std::set<std::pair<int, int>> seen;
     for (int q = 0; q < 3000; ++q) {
         f.quiz.NextQuestion();
-        const std::pair<int, int> pair{f.quiz.GivenColumn(), f.quiz.AskedColumn()};
+        // The pair as the question reads, and as the quiz drew it.
+        const testing::TQuestionKey key = testing::ReadQuestion(f.window.questionText);
+        ASSERT_TRUE(key) << f.window.questionText;
+        const std::pair<int, int> pair{key.given, key.asked};
         ASSERT_TRUE(allowed.count(pair)) << "given " << pair.first << " asked " << pair.second;
+        ASSERT_EQ(f.quiz.GivenColumn(), key.given);
+        ASSERT_EQ(f.quiz.AskedColumn(), key.asked);
         seen.insert(pair);
         // The answers are the asked texts of every prefix in play, and the right
-        // one sits on the button numbered by the drawn row.
-        const auto asked = static_cast<TPrefixColumn>(pair.second);
+        // one sits on the button numbered by the row the question is about.
         for (int k = 1; k <= 16; ++k) {
-            ASSERT_EQ(f.window.captions[static_cast<std::size_t>(k)], f.quiz.PrefixTable().Cell(k, asked));
+            ASSERT_EQ(f.window.captions[static_cast<std::size_t>(k)], testing::PrefixFact(k, key.asked));
         }
-        const auto row = f.quiz.CorrectRow();
-        ASSERT_EQ(f.window.questionText,
-                  QuestionText(f.quiz.PrefixTable(), row, static_cast<TPrefixColumn>(pair.first), asked));
+        ASSERT_EQ(f.quiz.CorrectRow(), key.row) << f.window.questionText;
     }
     EXPECT_EQ(seen, allowed);
 }
 
-// Every setting of the four known flags that leaves at least one kind to ask.
-INSTANTIATE_TEST_SUITE_P(KnownFlags, ColumnPairs, ::testing::Range(0, 15));
-
-TEST(NextQuestion, OnlyExponentsLeftAsksForAnExponentFromANameOrSymbol)
+// A case's name: the kinds known.
+std::string KnownKinds(const ::testing::TestParamInfo<int>& info)
 {
-    QuizFixture f;
-    f.window.checked = {false, false, true, true, false, true};
-    for (int q = 0; q < 500; ++q) {
-        f.quiz.NextQuestion();
-        ASSERT_EQ(f.quiz.AskedColumn(), 3);
-        ASSERT_TRUE(f.quiz.GivenColumn() == 1 || f.quiz.GivenColumn() == 2);
+    static constexpr std::array<const char*, 4> kKinds{"Names", "Symbols", "Exponents", "Numbers"};
+    std::string name;
+    for (std::size_t c = 0; c < kKinds.size(); ++c) {
+        if ((info.param >> c) & 1) name += kKinds[c];
     }
+    return name.empty() ? std::string("NothingKnown") : name + "Known";
 }
+
+// Every setting of the four known flags that leaves at least one kind to ask.
+// With names, symbols and numbers known (11) only an exponent is asked, of a
+// name or a symbol.
+INSTANTIATE_TEST_SUITE_P(KnownFlags, ColumnPairs, ::testing::Range(0, 15), KnownKinds);
 
 TEST(NextQuestion, CommonOnlyNeverAsksOrOffersTheSixOthers)
 {
@@ -94,9 +98,10 @@ TEST(NextQuestion, CommonOnlyNeverAsksOrOffersTheSixOthers)
     std::set<int> rows;
     for (int q = 0; q < 2000; ++q) {
         f.quiz.NextQuestion();
-        ASSERT_GE(f.quiz.CorrectRow(), 1);
-        ASSERT_LE(f.quiz.CorrectRow(), 10);
-        rows.insert(f.quiz.CorrectRow());
+        const int row = testing::ReadQuestion(f.window.questionText).row;
+        ASSERT_GE(row, 1) << f.window.questionText;
+        ASSERT_LE(row, 10);
+        rows.insert(row);
     }
     EXPECT_EQ(rows.size(), 10u);
     for (int b = 11; b <= 16; ++b) {

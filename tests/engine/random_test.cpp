@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <set>
 #include <vector>
 
 namespace lumarek {
@@ -57,10 +61,44 @@ TEST(QuizRandom, SameSeedSameSequence)
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Random(16), b.Random(16));
 }
 
-TEST(SystemClock, ReadsATimeOfDay)
+constexpr std::uint32_t kDay = 86'400'000;
+
+// Milliseconds since local midnight by the C library's own clock.
+std::uint32_t CLibraryTimeOfDay()
+{
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    const std::tm local = *std::localtime(&now.tv_sec);
+    const long seconds = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
+    return static_cast<std::uint32_t>(seconds * 1000 + now.tv_nsec / 1'000'000);
+}
+
+// How far apart two times of day are, the short way round midnight.
+std::uint32_t Apart(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t d = a > b ? a - b : b - a;
+    return std::min(d, kDay - d);
+}
+
+// The quiz seeds every question from this clock: it must tell the local time of
+// day and move on every millisecond, at any hour, midnight included.
+TEST(SystemClock, TellsTheTimeOfDayToTheMillisecond)
 {
     TSystemClock clock;
-    EXPECT_LT(clock.MillisecondsSinceMidnight(), 86400000u);
+    std::set<std::uint32_t> seen;
+    const auto start = std::chrono::steady_clock::now();
+    while (seen.size() < 20 && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+        const std::uint32_t before = CLibraryTimeOfDay();
+        const std::uint32_t read = clock.MillisecondsSinceMidnight();
+        const std::uint32_t after = CLibraryTimeOfDay();
+        ASSERT_LT(read, kDay);
+        // Between the C library's two readings, give or take a few milliseconds.
+        ASSERT_LE(Apart(before, read) + Apart(read, after), Apart(before, after) + 10)
+            << "read " << read << " between " << before << " and " << after;
+        seen.insert(read);
+    }
+    // A clock that moves once a second shows at most three values in two seconds.
+    EXPECT_GE(seen.size(), 20u);
 }
 
 } // namespace

@@ -130,39 +130,45 @@ TEST_F(Round, StopShowsThePanelAndHidesTheAnswersButKeepsTheScore)
     EXPECT_EQ(f.window.numberText, " Numer zadania: 1");
 }
 
-TEST_F(Round, OkOnTheOfferPrintsTheRoundsCertificate)
+// The end of a round: the offer follows the score, and only OK on an offer prints.
+TEST_F(Round, TheSummaryOffersACertificateAndOnlyOkOnTheOfferPrintsIt)
 {
-    f.window.checked = {false, true, true, false, false, true};
-    Start(10);
-    for (int q = 0; q < 9; ++q) AnswerRight();
-    AnswerWrong();
-    ASSERT_EQ(f.window.printouts.size(), 1u);
-    const auto& p = f.window.printouts.back();
-    EXPECT_EQ(p.name, "");
-    EXPECT_EQ(p.grade, "bardzo dobry");
-    EXPECT_EQ(p.scope, "przedrostki najczęściej używane");
-    EXPECT_EQ(p.range, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
-}
+    struct Case {
+        const char* label;
+        std::array<bool, 6> checked;
+        TMessageResult answer;
+        int rights; // of ten; the rest answered wrong
+        Buttons buttons;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"nine right, OK", {false, true, true, false, false, true}, TMessageResult::Ok, 9, Buttons::OkCancel, true},
+        {"ten right, Cancel", {}, TMessageResult::Cancel, 10, Buttons::OkCancel, false},
+        {"eight right, OK on no offer", {}, TMessageResult::Ok, 8, Buttons::Ok, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QuizFixture g;
+        g.window.checked = c.checked;
+        g.window.answer = c.answer;
+        g.window.questionCount = 10;
+        g.quiz.BitBtn1Click();
+        for (int q = 0; q < 10; ++q) g.quiz.AnswerClick(q < c.rights ? g.RightButton() : g.WrongButton());
 
-TEST_F(Round, CancelPrintsNothingAndTheNextRoundBegins)
-{
-    f.window.answer = TMessageResult::Cancel;
-    Start(10);
-    for (int q = 0; q < 10; ++q) AnswerRight();
-    EXPECT_EQ(f.window.messages.size(), 1u);
-    EXPECT_TRUE(f.window.printouts.empty());
-    EXPECT_EQ(f.quiz.QuestionNo(), 1);
-    EXPECT_EQ(f.window.gaugeProgress, 0);
-}
-
-TEST_F(Round, NoOfferNoPrintoutEvenOnOk)
-{
-    Start(10);
-    for (int q = 0; q < 8; ++q) AnswerRight();
-    AnswerWrong();
-    AnswerWrong();
-    EXPECT_EQ(f.window.messages.back().buttons, Buttons::Ok);
-    EXPECT_TRUE(f.window.printouts.empty());
+        ASSERT_EQ(g.window.messages.size(), 1u);
+        EXPECT_EQ(g.window.messages.back().buttons, c.buttons);
+        ASSERT_EQ(g.window.printouts.size(), c.printed ? 1u : 0u);
+        if (c.printed) {
+            const auto& p = g.window.printouts.back();
+            EXPECT_EQ(p.name, "");
+            EXPECT_EQ(p.grade, "bardzo dobry");
+            EXPECT_EQ(p.scope, "przedrostki najczęściej używane");
+            EXPECT_EQ(p.range, "Bez nazw przedrostków, Bez liczb oznaczających przedrostki");
+        }
+        // Either way the next round has begun.
+        EXPECT_EQ(g.quiz.QuestionNo(), 1);
+        EXPECT_EQ(g.window.gaugeProgress, 0);
+    }
 }
 
 TEST_F(Round, AFailedPrintoutStillResetsTheRoundAndAsksTheNextQuestion)

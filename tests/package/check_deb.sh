@@ -2,11 +2,14 @@
 # check_deb.sh BUILD_DIR CONTENTS_LIST DESKTOP_FILE METAINFO_FILE VERSION WEBSITE EMAIL
 #
 # Builds the Debian package from an already built tree with cpack, then checks:
-# its control data (name, version, architecture, section, dependencies computed
-# from the program's libraries), that it holds exactly the files in CONTENTS_LIST,
-# that the packaged desktop entry and metainfo pass the standard validators, and
-# that the desktop entry's Exec names the packaged program, which starts and
-# keeps running until it is stopped. Nothing is installed on this machine: the
+# its control data (name, version, architecture, section; a dependency with a
+# computed minimum version on every package that, as this system reports, holds a
+# library the program links; the extra dependencies and recommendations the build
+# declares, passed in LUMAREK_DECLARED_DEPENDS and LUMAREK_DECLARED_RECOMMENDS),
+# that it holds exactly the files in CONTENTS_LIST, that the packaged desktop
+# entry and metainfo pass the standard validators, and that the desktop entry's
+# Exec names the packaged program, which starts and keeps running until it is
+# stopped. Nothing is installed on this machine: the
 # package is unpacked into a temporary directory. Exits 77 (skipped) when a tool
 # it needs is missing.
 set -euo pipefail
@@ -19,7 +22,7 @@ website=$6
 email=$7
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture desktop-file-validate appstreamcli timeout; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture dpkg-query objdump ldd desktop-file-validate appstreamcli timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -65,21 +68,57 @@ expect_field Section education
 expect_field Homepage "$website"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6; do
-  # A computed dependency carries a version: "libqt6widgets6 (>= 6.1.2)".
-  found=no
-  IFS=',' read -ra entries <<<"$depends"
-  for entry in "${entries[@]}"; do
-    entry=${entry# }
-    case "$entry" in "$lib (>= "*")") found=yes ;; esac
-  done
-  [ "$found" = yes ] || fail "Depends lacks a computed '$lib (>= ...)': $depends"
+# The entries of a relation field, one a line, without blanks around them.
+entries() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ *$//' | sed '/^$/d'; }
+# Entry "$2" (a package name) in field value $1, with the version it carries.
+entry_for() { entries "$1" | awk -v p="$2" '$1 == p { print; found = 1 } END { exit !found }'; }
+
+# The packages that hold the libraries the program links directly, as this system
+# reports them; each must be a dependency with a computed minimum version.
+unpacked_program="$work/program/usr/bin/lumarek"
+dpkg-deb -x "$deb" "$work/program"
+mapfile -t needed < <(objdump -p "$unpacked_program" | awk '$1 == "NEEDED" { print $2 }')
+[ "${#needed[@]}" -gt 0 ] || fail "the program links no shared library"
+ldd_out=$(ldd "$unpacked_program")
+lib_packages=()
+for soname in "${needed[@]}"; do
+  path=$(awk -v s="$soname" '$1 == s && $2 == "=>" { print $3 }' <<<"$ldd_out")
+  owner=
+  if [ -n "$path" ]; then
+    # With a merged /usr, dpkg may know the file under either name.
+    for candidate in "$path" "${path#/usr}" "/usr$path" "$(readlink -f "$path")"; do
+      owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
+    done
+  fi
+  if [ -z "$owner" ]; then
+    fail "no installed package holds $soname (${path:-not found})"
+    continue
+  fi
+  echo "$soname: $owner"
+  lib_packages+=("$owner")
+done
+mapfile -t lib_packages < <(printf '%s\n' "${lib_packages[@]}" | sort -u)
+for package in "${lib_packages[@]}"; do
+  entry=$(entry_for "$depends" "$package") || {
+    fail "Depends lacks $package: $depends"
+    continue
+  }
+  [[ $entry == "$package (>= "*")" ]] || fail "Depends names $package without a computed version: '$entry'"
 done
 
-[[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] || fail "Recommends lacks qt6-translations-l10n"
+# What the build declares beside the computed dependencies must be there as declared.
+while IFS= read -r declared; do
+  entries "$depends" | grep -Fxq -- "$declared" || fail "Depends lacks the declared '$declared': $depends"
+done < <(entries "${LUMAREK_DECLARED_DEPENDS:-}")
+recommends=$(field Recommends)
+while IFS= read -r declared; do
+  entries "$recommends" | grep -Fxq -- "$declared" || fail "Recommends lacks the declared '$declared': $recommends"
+done < <(entries "${LUMAREK_DECLARED_RECOMMENDS:-}")
+# Qt's own texts in Polish are declared as recommended.
+entry_for "$recommends" qt6-translations-l10n >/dev/null || fail "Recommends lacks qt6-translations-l10n"
 # The fonts the layout is measured with, and the desktop's opener of links.
-[[ ", $depends," == *", fonts-liberation,"* ]] || fail "Depends lacks fonts-liberation: $depends"
-[[ ", $(field Recommends)," == *", xdg-utils,"* ]] || fail "Recommends lacks xdg-utils"
+entry_for "$depends" fonts-liberation >/dev/null || fail "Depends lacks fonts-liberation: $depends"
+entry_for "$recommends" xdg-utils >/dev/null || fail "Recommends lacks xdg-utils"
 
 echo "== Files"
 dpkg-deb -c "$deb"

@@ -2,6 +2,7 @@
 // whatever default printer the environment offers. cups_print.sh runs these
 // with a CUPS queue as the default destination and with no server at all.
 
+#include "answer_key.h"
 #include "application.h"
 #include "box_answerer.h"
 #include "formatka2_Unit.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -37,13 +39,27 @@ protected:
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
+    // The shown answer button whose caption answers the question on screen.
+    QWidget* RightButton() const
+    {
+        const QString question = window.findChild<QLabel*>(QStringLiteral("Label8"))->text();
+        const QString answer = QString::fromStdString(lumarek::testing::ReadQuestion(question.toStdString()).Answer());
+        for (int b = 1; b <= kAnswerButtons && !answer.isEmpty(); ++b) {
+            if (window.AnswerButton(b)->isVisible() && window.AnswerButton(b)->text() == answer) {
+                return window.AnswerButton(b);
+            }
+        }
+        ADD_FAILURE() << "no answer button fits " << question.toStdString();
+        return window.AnswerButton(1);
+    }
+
     // START, then every question of the default ten answered right.
     void PlayPerfectRound()
     {
         Click(window.findChild<QWidget*>(QStringLiteral("BitBtn1")));
         for (int question = 1; question <= 10; ++question) {
             ASSERT_EQ(window.Quiz().QuestionNo(), question);
-            Click(window.AnswerButton(window.Quiz().CorrectRow()));
+            Click(RightButton());
         }
     }
 
@@ -77,7 +93,7 @@ TEST_F(CupsRound, WithoutADefaultPrinterReportsItAndGoesOn)
     // The round has reset and the next one goes on.
     EXPECT_EQ(window.Quiz().QuestionNo(), 1);
     EXPECT_EQ(window.Quiz().Score(), 0);
-    Click(window.AnswerButton(window.Quiz().CorrectRow()));
+    Click(RightButton());
     EXPECT_EQ(window.Quiz().QuestionNo(), 2);
     EXPECT_EQ(window.Quiz().Score(), 1);
 }

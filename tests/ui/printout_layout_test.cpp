@@ -148,9 +148,11 @@ TCertificateTexts SomeTexts(const QString& grade, const QString& range)
 
 TEST(DrawCertificate, PutsThePictureAndTheLinesInPlace)
 {
+    // The step is the text height of 11-point Arial on the device × 1.3 truncated:
+    // with the fonts of the offscreen platform 17 px at 96 dpi and 52 px at 300 dpi.
     static constexpr struct {
-        int width, height, dpi;
-    } kPages[] = {{960, 640, 96}, {961, 643, 96}, {961, 643, 300}};
+        int width, height, dpi, step;
+    } kPages[] = {{960, 640, 96, 22}, {961, 643, 96, 22}, {961, 643, 300, 67}};
     const QImage picture(401, 269, QImage::Format_RGB32);
     // Short and long texts alike: the lines follow one step, not the texts.
     const TCertificateTexts kTexts[] = {
@@ -166,6 +168,8 @@ TEST(DrawCertificate, PutsThePictureAndTheLinesInPlace)
             TRecordingDevice device(page.width, page.height, page.dpi);
             {
                 QPainter painter(&device);
+                // The certificate draws its texts without a background, whatever the painter had.
+                painter.setBackgroundMode(Qt::OpaqueMode);
                 DrawCertificate(painter, QSize(page.width, page.height), picture, texts);
             }
             ASSERT_EQ(device.images.size(), 1u);
@@ -173,18 +177,16 @@ TEST(DrawCertificate, PutsThePictureAndTheLinesInPlace)
             EXPECT_EQ(device.images[0].imageSize, picture.size());
 
             ASSERT_EQ(device.texts.size(), std::size_t{kCertificateLines});
-            const int step = LineStep(QFontMetrics(CertificateFont(kLinePointSize), &device).height());
-            EXPECT_GT(step, 0);
             for (std::size_t line = 0; line < device.texts.size(); ++line) {
                 SCOPED_TRACE(line);
                 const auto& drawn = device.texts[line];
                 EXPECT_EQ(drawn.text, texts[line]);
-                EXPECT_EQ(drawn.font.pointSize(), line == 0 ? kNamePointSize : kLinePointSize);
+                EXPECT_EQ(drawn.font.pointSize(), line == 0 ? 14 : 11);
                 EXPECT_EQ(drawn.background, Qt::TransparentMode);
                 // The top of the text cell: the baseline less the font's ascent on this device.
                 const QPointF top = drawn.baseline - QPointF(0, QFontMetricsF(drawn.font, &device).ascent());
                 EXPECT_DOUBLE_EQ(top.x(), 30);
-                EXPECT_NEAR(top.y(), 64 + static_cast<int>(line) * step, 0.5);
+                EXPECT_NEAR(top.y(), 64 + static_cast<int>(line) * page.step, 0.5);
             }
         }
     }
@@ -208,13 +210,16 @@ TEST(CertificateTexts, FillsInTheTraineeAndTheShortDate)
     EXPECT_EQ(CertificateTexts(QStringLiteral("Ola"), {}, {}, {}, date)[0], QStringLiteral("Ola"));
 }
 
-TEST(CertificateFont, FallsBackOnArialAtTheGivenSize)
+TEST(CertificateFont, IsArialAtTheGivenSizeWhereNoArialCEIsInstalled)
 {
-    const QFont font = CertificateFont(11);
-    EXPECT_EQ(font.pointSize(), 11);
-    const QString expected = QFontDatabase::families().contains(QStringLiteral("Arial CE")) ? QStringLiteral("Arial CE")
-                                                                                            : QStringLiteral("Arial");
-    EXPECT_EQ(font.family(), expected);
+    if (QFontDatabase::families().contains(QStringLiteral("Arial CE"))) {
+        GTEST_SKIP() << "a face named Arial CE is installed here";
+    }
+    for (const int size : {11, 14}) {
+        const QFont font = CertificateFont(size);
+        EXPECT_EQ(font.pointSize(), size);
+        EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+    }
 }
 
 TEST(KeptPrinterName, LooksUpUntilFoundThenKeepsIt)

@@ -2,65 +2,21 @@
 // back with pdftotext; and what becomes of a job that cannot start or is cut short.
 
 #include "certificate.h"
+#include "fake_printers.h"
+#include "pdf_read_back.h"
 
+#include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
 using namespace lumarek;
+using namespace lumarek::testing;
 
 namespace {
-
-struct TWord {
-    double x, y;
-    QString text;
-};
-
-struct TReadBack {
-    int pages = 0;
-    // Lines from the top of the page down, keyed by the words' top edge.
-    std::vector<std::vector<TWord>> lines;
-};
-
-// The words of a PDF with their boxes, as pdftotext -bbox sees them.
-TReadBack ReadBack(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext did not run";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-
-    TReadBack result;
-    static const QRegularExpression page(QStringLiteral(R"re(<page width=")re"));
-    for (auto it = page.globalMatch(html); it.hasNext();) {
-        it.next();
-        ++result.pages;
-    }
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    std::map<long, std::vector<TWord>> byTop;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double y = m.captured(2).toDouble();
-        byTop[std::lround(y)].push_back({m.captured(1).toDouble(), y, m.captured(3)});
-    }
-    for (auto& [top, words] : byTop) result.lines.push_back(words);
-    return result;
-}
-
-QString Joined(const std::vector<TWord>& words)
-{
-    QStringList texts;
-    for (const TWord& w : words) texts << w.text;
-    return texts.join(QLatin1Char(' '));
-}
 
 class PdfPrintout : public ::testing::Test {
 protected:
@@ -150,6 +106,91 @@ TEST_F(PdfPrintout, AJobCutShortIsNotLeftPrinting)
     TPrintJob next(printer);
     next.End();
     EXPECT_NE(printer.printerState(), QPrinter::Active);
+}
+
+// The printout through the default-printer lookup, with printers that need no
+// print server: which printer it chooses and what it reports when it cannot print.
+TEST_F(PdfPrintout, GoesToTheDefaultPrinterOrSaysWhyNot)
+{
+    struct Case {
+        const char* label;
+        const char* defaultName;
+        std::vector<const char*> printers; // a name ending in '/' prints into a missing folder
+        const char* error;                 // nullptr: prints
+    };
+    const Case cases[] = {
+        {"no default printer", "", {"Biuro"}, "There is no default printer currently selected"},
+        {"the default printer has gone away", "Sekretariat", {"Biuro"}, "Printer selected is not valid"},
+        {"the default printer cannot be opened",
+         "Sekretariat/",
+         {"Biuro", "Sekretariat/"},
+         "Printer selected is not valid"},
+        {"the default printer among others", "Sekretariat", {"Biuro", "Sekretariat", "Zz"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        TFakePrinters printers;
+        printers.defaultName = QString::fromUtf8(c.defaultName);
+        for (const char* name : c.printers) {
+            const QString printer = QString::fromUtf8(name);
+            printers.files[printer] =
+                dir.filePath(printer.endsWith(QLatin1Char('/')) ? QStringLiteral("missing/x.pdf")
+                                                                : printer + QStringLiteral(".pdf"));
+        }
+        TCertificatePrinter certificate(printers.Lookup());
+        try {
+            certificate.Print(QImage(4, 4, QImage::Format_RGB32), QString(), QStringLiteral("dobry"),
+                              QStringLiteral("wszystkie przedrostki"), QStringLiteral("Wszystko"));
+            EXPECT_EQ(c.error, nullptr) << "no error";
+        } catch (const std::runtime_error& error) {
+            ASSERT_NE(c.error, nullptr) << error.what();
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        // Only the default printer is ever asked for, and only it prints.
+        const std::vector<QString> asked =
+            printers.defaultName.isEmpty() ? std::vector<QString>{} : std::vector<QString>{printers.defaultName};
+        EXPECT_EQ(printers.opened, asked);
+        for (const auto& [name, file] : printers.files) {
+            const bool printed = c.error == nullptr && name == printers.defaultName;
+            EXPECT_EQ(QFile::exists(file), printed) << name.toStdString();
+            if (printed) {
+                const TReadBack back = ReadBack(file);
+                EXPECT_EQ(back.pages, 1);
+                ASSERT_EQ(back.lines.size(), std::size_t{kCertificateLines});
+                EXPECT_EQ(Joined(back.lines[2]), QStringLiteral("Uzyskana ocena: dobry"));
+            }
+        }
+    }
+}
+
+TEST_F(PdfPrintout, TheDefaultPrinterIsKeptOnceFound)
+{
+    TFakePrinters printers;
+    printers.files = {{QStringLiteral("Biuro"), File("biuro.pdf")}, {QStringLiteral("Sekretariat"), File("s.pdf")}};
+    TCertificatePrinter certificate(printers.Lookup());
+    const auto print = [&] {
+        certificate.Print(QImage(4, 4, QImage::Format_RGB32), QString(), QStringLiteral("dobry"),
+                          QStringLiteral("wszystkie przedrostki"), QStringLiteral("Wszystko"));
+    };
+    // None yet: asked again next time.
+    EXPECT_THROW(print(), std::runtime_error);
+    printers.defaultName = QStringLiteral("Biuro");
+    print();
+    // A later change of the default does not move the printout.
+    printers.defaultName = QStringLiteral("Sekretariat");
+    print();
+    EXPECT_EQ(printers.nameLookups, 2);
+    EXPECT_EQ(printers.opened, (std::vector<QString>{QStringLiteral("Biuro"), QStringLiteral("Biuro")}));
+    EXPECT_FALSE(QFile::exists(File("s.pdf")));
+}
+
+// The system's own lookup never falls back on another printer for a name it
+// does not know.
+TEST(SystemPrinterLookup, OpensNoPrinterForAnUnknownName)
+{
+    EXPECT_EQ(SystemPrinterLookup().Open(QStringLiteral("Lumarek: no such printer")), nullptr);
 }
 
 } // namespace

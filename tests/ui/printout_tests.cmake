@@ -2,6 +2,8 @@
 lumarek_widget_tests(printout_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/printout_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_layout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdf_read_back.h
+  ${CMAKE_CURRENT_LIST_DIR}/fake_printers.h
   ${CMAKE_CURRENT_LIST_DIR}/printout_pdf_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_about_test.cpp
 )

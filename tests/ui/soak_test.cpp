@@ -47,12 +47,16 @@ protected:
     std::mt19937 pupil{20261215};
     int summaries = 0;
     int printouts = 0;
+    QString lastSummary;
 
     void SetUp() override
     {
         WindowTest::SetUp();
         window.MessageBox = [this](const QString& text, TMessageButtons buttons) {
-            if (text.startsWith(QStringLiteral("Zakończono test"))) ++summaries;
+            if (text.startsWith(QStringLiteral("Zakończono test"))) {
+                ++summaries;
+                lastSummary = text;
+            }
             // Accept the certificate now and then; the printer is a stand-in.
             return buttons == TMessageButtons::OkCancel && Chance(0.5) ? TMessageResult::Ok : TMessageResult::Cancel;
         };
@@ -111,20 +115,29 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
         const int rows = window.CheckBoxChecked(1) ? 10 : 16;
         const int before = summaries;
         bool stopped = false;
+        int score = 0; // as the pupil counts it
         for (int q = 1; q <= count; ++q) {
-            ASSERT_EQ(window.Quiz().QuestionNo(), q);
+            ASSERT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: %1").arg(q));
             ASSERT_EQ(VisibleAnswers(), rows);
+            const int right = RightButton();
+            ASSERT_NE(right, 0);
             const double action = std::uniform_real_distribution<double>(0, 1)(pupil);
             if (action < 0.6) {
-                Click(window.AnswerButton(window.Quiz().CorrectRow()));
+                Click(window.AnswerButton(right));
+                ++score;
             } else if (action < 0.85) {
-                Click(window.AnswerButton(Pick(1, rows)));
+                const int picked = Pick(1, rows);
+                Click(window.AnswerButton(picked));
+                score += picked == right ? 1 : 0;
             } else if (action < 0.99) {
                 Click("BitBtn3");
             } else {
                 Click("BitBtn2");
                 stopped = true;
                 break;
+            }
+            if (q < count) {
+                ASSERT_EQ(Find<TGauge>("Gauge1")->Progress(), score);
             }
             if (q % 8 == 0) QCoreApplication::processEvents(); // let the window repaint now and then
         }
@@ -133,6 +146,8 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
             ASSERT_EQ(summaries, before);
         } else {
             ASSERT_EQ(summaries, before + 1);
+            ASSERT_TRUE(lastSummary.contains(QStringLiteral("Twoja skuteczność to: %1 %").arg(score * 100 / count)))
+                << lastSummary.toStdString();
             ASSERT_EQ(window.Quiz().QuestionNo(), 1);
             ASSERT_EQ(window.Quiz().Score(), 0);
             Click("BitBtn2");

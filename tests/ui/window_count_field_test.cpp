@@ -118,7 +118,7 @@ TEST_F(CountFieldTest, AssistiveTechnologyReadsTheCountAndItsRange)
     EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Z ilu pytań ma się składać runda?"));
 }
 
-TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFifty)
+TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFiftyAndThePageKeysNot)
 {
     struct Case {
         const char* start;
@@ -127,9 +127,18 @@ TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFifty)
         const char* shown;
     };
     const Case cases[] = {
-        {"10", Qt::Key_Down, 1, "10"}, {"10", Qt::Key_Up, 1, "11"},   {"49", Qt::Key_Up, 3, "50"},
-        {"50", Qt::Key_Up, 1, "50"},   {"50", Qt::Key_Down, 2, "48"}, {"5", Qt::Key_Up, 1, "10"},
+        {"10", Qt::Key_Down, 1, "10"},
+        {"10", Qt::Key_Up, 1, "11"},
+        {"49", Qt::Key_Up, 3, "50"},
+        {"50", Qt::Key_Up, 1, "50"},
+        {"50", Qt::Key_Down, 2, "48"},
+        {"5", Qt::Key_Up, 1, "10"},
         {"", Qt::Key_Up, 1, "11"},
+        // Only the arrows step: the page keys leave the count as it is.
+        {"20", Qt::Key_PageUp, 1, "20"},
+        {"20", Qt::Key_PageDown, 1, "20"},
+        {"49", Qt::Key_PageUp, 2, "49"},
+        {"12", Qt::Key_PageDown, 1, "12"},
     };
     for (const Case& c : cases) {
         Clear();

@@ -2,6 +2,7 @@
 
 #include "window_support.h"
 
+#include <QAccessible>
 #include <QImage>
 
 namespace lumarek::testing {
@@ -10,14 +11,16 @@ namespace {
 const QRgb kHatch = qRgb(0xE1, 0xE3, 0xDD);
 const QRgb kDisc = qRgb(0xEE, 0xEC, 0xDD);
 const QRgb kPie = qRgb(0xD8, 0xD1, 0xBA);
+// The classic light look both windows keep: the button face and the 3-D light
+// colour of the band, the panel's band and the gauge's circle.
+const QRgb kFace = qRgb(0xEC, 0xE9, 0xD8);
+const QRgb kLight = qRgb(0xF1, 0xEF, 0xE2);
 
 QRgb Inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
 
 class PixelsTest : public WindowTest {
 protected:
     QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QRgb Face() const { return window.palette().color(QPalette::Button).rgb(); }
-    QRgb Light() const { return ThreeDLight(window.palette()).rgb(); }
 
     // The colours found in a rectangle of the picture.
     static QSet<QRgb> Colours(const QImage& image, const QRect& area)
@@ -34,12 +37,11 @@ TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
 {
     const QImage shot = Shot();
     ASSERT_EQ(shot.size(), QSize(702, 513));
-    ASSERT_NE(Face(), kHatch);
 
     // The hatch beside the panel: its own colour over the button face, nothing else,
     // in horizontal and vertical lines.
     const QRect strip(0, 200, 8, 16);
-    EXPECT_EQ(Colours(shot, strip), (QSet<QRgb>{kHatch, Face()}));
+    EXPECT_EQ(Colours(shot, strip), (QSet<QRgb>{kHatch, kFace}));
     int fullRows = 0, fullColumns = 0;
     for (int y = strip.top(); y <= strip.bottom(); ++y) {
         fullRows += Colours(shot, QRect(strip.left(), y, strip.width(), 1)) == QSet<QRgb>{kHatch} ? 1 : 0;
@@ -50,8 +52,11 @@ TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
     EXPECT_EQ(fullRows, 2);
     EXPECT_EQ(fullColumns, 1);
     // The band, and the hatch beyond its right end.
-    EXPECT_EQ(Colours(shot, QRect(300, 20, 300, 20)), QSet<QRgb>{Light()});
-    EXPECT_EQ(Colours(shot, QRect(690, 16, 8, 16)), (QSet<QRgb>{kHatch, Face()}));
+    EXPECT_EQ(Colours(shot, QRect(300, 20, 300, 20)), QSet<QRgb>{kLight});
+    // The panel's band right of its heading, and the panel's face left of the check boxes.
+    EXPECT_EQ(Colours(shot, QRect(260, 116, 60, 20)), QSet<QRgb>{kLight});
+    EXPECT_EQ(Colours(shot, QRect(18, 296, 4, 140)), QSet<QRgb>{kFace});
+    EXPECT_EQ(Colours(shot, QRect(690, 16, 8, 16)), (QSet<QRgb>{kHatch, kFace}));
     // The slivers of the two discs below and right of the panel.
     EXPECT_EQ(shot.pixel(600, 509), kDisc);
     EXPECT_EQ(shot.pixel(699, 400), kDisc);
@@ -60,7 +65,7 @@ TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
     const QImage logo(QStringLiteral(":/logo.png"));
     const QRgb key = logo.pixel(0, logo.height() - 1);
     EXPECT_NE(shot.pixel(8, 8 + 71), key);
-    EXPECT_TRUE((QSet<QRgb>{kHatch, Face()}).contains(shot.pixel(8, 8 + 71)));
+    EXPECT_TRUE((QSet<QRgb>{kHatch, kFace}).contains(shot.pixel(8, 8 + 71)));
 }
 
 TEST_F(PixelsTest, DiscsAreClippedCirclesInTheCorners)
@@ -82,7 +87,7 @@ TEST_F(PixelsTest, DiscsAreClippedCirclesInTheCorners)
         if (c.onDisc) {
             EXPECT_EQ(pixel, kDisc) << c.where;
         } else {
-            EXPECT_TRUE(pixel == kHatch || pixel == Face()) << c.where;
+            EXPECT_TRUE(pixel == kHatch || pixel == kFace) << c.where;
         }
     }
 }
@@ -100,13 +105,56 @@ TEST_F(PixelsTest, GaugeShowsItsShareAsASectorFromTwelveOClock)
     for (const Case& c : cases) {
         window.SetGauge(0, 10, c.progress);
         const QImage shot = Shot();
-        const auto expected = [&](bool sector) { return sector ? kPie : Light(); };
+        const auto expected = [&](bool sector) { return sector ? kPie : kLight; };
         EXPECT_EQ(shot.pixel(centre + QPoint(40, 30)), expected(c.rightHalf)) << c.progress;
         EXPECT_EQ(shot.pixel(centre + QPoint(-40, 30)), expected(c.leftHalf)) << c.progress;
         EXPECT_EQ(shot.pixel(centre + QPoint(-40, -30)), expected(c.upperLeft)) << c.progress;
         // The square's corners, and the circle's outline at twelve o'clock.
         EXPECT_EQ(shot.pixel(544 + 2, 360 + 2), kDisc) << c.progress;
         EXPECT_EQ(shot.pixel(544 + 72, 360), kPie) << c.progress;
+    }
+}
+
+// Probes a few pixels either side of the sector's edge.
+TEST_F(PixelsTest, GaugeSectorEndsAtItsShareOfTheCircle)
+{
+    Click("BitBtn1");
+    const QPoint centre(544 + 72, 360 + 72);
+    struct Case {
+        int maximum, progress;
+        QPoint inside, outside; // from the centre, 5 px either side of the edge at radius 60
+    };
+    const Case cases[] = {
+        {4, 1, {60, -5}, {60, 5}},   // 25 %: to three o'clock
+        {10, 5, {5, 60}, {-5, 60}},  // 50 %: to six o'clock
+        {4, 3, {-60, 5}, {-60, -5}}, // 75 %: to nine o'clock
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.progress << " of " << c.maximum);
+        window.SetGauge(0, c.maximum, c.progress);
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.pixel(centre + c.inside), kPie);
+        EXPECT_EQ(shot.pixel(centre + c.outside), kLight);
+    }
+}
+
+TEST_F(PixelsTest, GaugeWritesItsShareInWholePerCentTruncated)
+{
+    struct Case {
+        int minimum, maximum, progress;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 56, 22, "39%"}, {0, 11, 7, "63%"},   {0, 3, 2, "66%"}, {0, 10, 10, "100%"}, {0, 50, 50, "100%"},
+        {0, 10, 0, "0%"},   {0, 10, 12, "100%"}, {5, 5, 5, "0%"},  {10, 30, 15, "25%"},
+    };
+    auto* gauge = Find<TGauge>("Gauge1");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(gauge);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.progress << " in " << c.minimum << ".." << c.maximum);
+        window.SetGauge(c.minimum, c.maximum, c.progress);
+        EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.text));
     }
 }
 
@@ -119,9 +167,9 @@ TEST_F(PixelsTest, PerCentIsWrittenByInvertingWhatLiesBeneath)
         QSet<QRgb> colours;
     };
     const Case cases[] = {
-        {0, {Light(), Inverted(Light())}},
+        {0, {kLight, Inverted(kLight)}},
         {10, {kPie, Inverted(kPie)}},
-        {5, {Light(), Inverted(Light()), kPie, Inverted(kPie)}},
+        {5, {kLight, Inverted(kLight), kPie, Inverted(kPie)}},
     };
     for (const Case& c : cases) {
         window.SetGauge(0, 10, c.progress);

@@ -1,13 +1,18 @@
 // The main window through real clicks and keys: its start-up state, rounds,
 // STOP, the keyboard, the answer buttons' places and what assistive technology sees.
 
+#include "fake_printers.h"
+#include "pdf_read_back.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <set>
@@ -51,45 +56,90 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
+    // The given place is 258, 119; on the offscreen platform's screen, 800 wide,
+    // the window moves left just far enough to fit (window_desktop_test.cpp).
+    EXPECT_EQ(window.pos().y(), 119);
+    EXPECT_EQ(window.frameGeometry().right(), 799);
     struct Case {
         const char* name;
-        QPoint topLeft; // in the window
+        QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it
+        QSize size;     // none: a label as wide as its text; height 0: only the width is given
         const char* text;
     };
     const Case cases[] = {
-        {"Label1", {120, 24}, "LUMAREK"},
-        {"Label4", {118, 22}, "LUMAREK"},
-        {"Label2", {568, 328}, "SKUTECZNOŚĆ"},
-        {"Label7", {56, 104}, "TREŚĆ ZADANIA"},
-        {"Label8", {54, 102}, "TREŚĆ ZADANIA"},
-        {"Label9", {544, 56}, "Numer zadania: 1"},
-        {"Label10", {542, 54}, "Numer zadania: 1"},
-        {"BitBtn2", {8, 480}, "STOP "},
-        {"BitBtn3", {8, 448}, "DALEJ "},
-        {"Label3", {8 + 24, 96 + 80}, "Z ilu pytań ma się składać runda?"},
-        {"Label5", {8 + 24, 96 + 24}, "OKREŚL PARAMETRY"},
-        {"Label6", {8 + 22, 96 + 22}, "OKREŚL PARAMETRY"},
-        {"Label15", {8 + 488, 96 + 32}, "Przeczytaj  kilkakrotnie  nazwy "},
-        {"Label17", {8 + 456, 96 + 64}, "symbole  oraz  liczby ,  a  następnie"},
-        {"Label19", {8 + 456, 96 + 96}, "Jeżeli   rozwiążesz   go   na   ocenę "},
-        {"Label12", {8 + 456, 96 + 160}, "cenzurkę"},
-        {"Label25", {8 + 517, 96 + 160}, "potwierdzającą twoją wiedzę"},
-        {"Label22", {8 + 456, 96 + 176}, "z zakresu przedrostków i wkleić ją do."},
-        {"CheckBox4", {8 + 24, 96 + 272}, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
-        {"BitBtn1", {8 + 24, 96 + 352}, "  START"},
-        {"Button1", {8 + 440, 96 + 352}, "O programie"},
+        {"Shape8", {0, 0}, {702, 513}, nullptr},
+        {"Shape3", {412, 202}, {665, 545}, nullptr},
+        {"Shape1", {-24, 16}, {713, 31}, nullptr},
+        {"Image1", {8, 8}, {82, 72}, nullptr},
+        {"Label1", {120, 24}, {}, "LUMAREK"},
+        {"Gauge1", {544, 360}, {145, 145}, nullptr},
+        {"Label2", {568, 328}, {}, "SKUTECZNOŚĆ"},
+        {"Shape2", {-232, 408}, {497, 345}, nullptr},
+        {"Label4", {118, 22}, {}, "LUMAREK"},
+        {"Label7", {56, 104}, {}, "TREŚĆ ZADANIA"},
+        {"Label8", {54, 102}, {}, "TREŚĆ ZADANIA"},
+        {"Label9", {544, 56}, {}, "Numer zadania: 1"},
+        {"Label10", {542, 54}, {}, "Numer zadania: 1"},
+        {"Image2", {96, 8}, {401, 269}, nullptr},
+        {"BitBtn2", {8, 480}, {97, 25}, "STOP "},
+        {"BitBtn3", {8, 448}, {97, 25}, "DALEJ "},
+        {"Panel1", {8, 96}, {689, 409}, nullptr},
+        // On the panel.
+        {"Shape7", {8 + 8, 96 + 8}, {487, 49}, nullptr},
+        {"Label3", {8 + 24, 96 + 80}, {}, "Z ilu pytań ma się składać runda?"},
+        {"Shape4", {8 + 8, 96 + 16}, {321, 31}, nullptr},
+        {"Label5", {8 + 24, 96 + 24}, {}, "OKREŚL PARAMETRY"},
+        {"Label6", {8 + 22, 96 + 22}, {}, "OKREŚL PARAMETRY"},
+        {"Shape5", {8 + 440, 96 + 8}, {239, 369}, nullptr},
+        {"Label15", {8 + 488, 96 + 32}, {}, "Przeczytaj  kilkakrotnie  nazwy "},
+        {"Label16", {8 + 456, 96 + 48}, {}, "przedrostków oraz odpowiadające im"},
+        {"Label17", {8 + 456, 96 + 64}, {}, "symbole  oraz  liczby ,  a  następnie"},
+        {"Label18", {8 + 456, 96 + 80}, {}, "przeprowadź kilkakrotnie  krótki test."},
+        {"Label19", {8 + 456, 96 + 96}, {}, "Jeżeli   rozwiążesz   go   na   ocenę "},
+        {"Label20", {8 + 456, 96 + 112}, {}, "przynajmniej dobrą, a test będzie się"},
+        {"Label11", {8 + 456, 96 + 128}, {}, "składał z minimum dwudziestu zadań"},
+        {"Label13", {8 + 456, 96 + 144}, {}, "będziesz   mógł   sobie   wydrukować"},
+        {"Label12", {8 + 456, 96 + 160}, {}, "cenzurkę"},
+        {"Label25", {8 + 517, 96 + 160}, {}, "potwierdzającą twoją wiedzę"},
+        {"Label22", {8 + 456, 96 + 176}, {}, "z zakresu przedrostków i wkleić ją do."},
+        {"Label23", {8 + 456, 96 + 192}, {}, "swojego zeszytu z fizyki"},
+        {"Bevel1", {8 + 16, 96 + 64}, {337, 0}, nullptr},
+        {"Bevel2", {8 + 16, 96 + 120}, {337, 0}, nullptr},
+        {"Bevel3", {8 + 16, 96 + 184}, {337, 0}, nullptr},
+        {"SpinEdit1", {8 + 264, 96 + 76}, {49, 28}, "10"},
+        {"CheckBox1", {8 + 24, 96 + 144}, {281, 17}, "Tylko najczęściej używane przedrostki"},
+        {"CheckBox2", {8 + 24, 96 + 208}, {225, 17}, "Znam nazwy przedrostków"},
+        {"CheckBox3", {8 + 24, 96 + 240}, {249, 17}, "Znam oznaczenia przedrostków"},
+        {"CheckBox4", {8 + 24, 96 + 272}, {417, 17}, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
+        {"CheckBox5", {8 + 24, 96 + 304}, {401, 17}, "Wiem jakie liczby oznaczają dane przedrostki"},
+        {"BitBtn1", {8 + 24, 96 + 352}, {409, 33}, "  START"},
+        {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         QWidget* w = Find(c.name);
-        EXPECT_EQ(w->mapTo(&window, QPoint(0, 0)), c.topLeft) << c.name;
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->mapTo(&window, QPoint(0, 0)), c.topLeft);
         const auto* label = qobject_cast<QLabel*>(w);
-        const QString text = label ? label->text() : qobject_cast<QAbstractButton*>(w)->text();
-        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
-        if (label) {
+        if (!c.size.isValid()) {
             // One line, as wide as its text.
-            EXPECT_EQ(label->size(), label->sizeHint()) << c.name;
-            EXPECT_FALSE(label->wordWrap()) << c.name;
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->size(), label->sizeHint());
+            EXPECT_FALSE(label->wordWrap());
+        } else if (c.size.height() == 0) {
+            EXPECT_EQ(w->width(), c.size.width());
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            // A check box widens to show its whole caption where the style's box needs more room.
+            EXPECT_EQ(w->width(), std::max(c.size.width(), w->sizeHint().width()));
+            EXPECT_EQ(w->height(), c.size.height());
+        } else {
+            EXPECT_EQ(w->size(), c.size);
         }
+        QString text;
+        if (label) text = label->text();
+        if (const auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (const auto* field = qobject_cast<QAbstractSpinBox*>(w)) text = field->text();
+        EXPECT_EQ(text, c.text ? QString::fromUtf8(c.text) : QString());
     }
     EXPECT_TRUE(Find<QLabel>("Label3")->autoFillBackground());
     EXPECT_FALSE(Find<QLabel>("Label8")->autoFillBackground());
@@ -213,8 +263,7 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
         QString grade, scope, range;
     };
     std::vector<Printed> printed;
-    window.CertificatePrinter = [&](const QImage& picture, const QString&, const QString& grade, const QString& scope,
-                                    const QString& range) {
+    window.CertificatePrinter = [&](const QImage& picture, auto&&, auto&& grade, auto&& scope, auto&& range) {
         printed.push_back({picture.size(), grade, scope, range});
     };
     answer = TMessageResult::Ok;
@@ -228,6 +277,73 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
     EXPECT_EQ(printed[0].scope, QStringLiteral("wszystkie przedrostki"));
     EXPECT_EQ(printed[0].range, QStringLiteral("Bez symboli przedrostków"));
     EXPECT_FALSE(Find("Image2")->isVisible());
+}
+
+// The real printout, from OK on the summary to a PDF on the default printer.
+TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TFakePrinters printers;
+    printers.defaultName = QStringLiteral("Sekretariat");
+    printers.files = {{QStringLiteral("Biuro"), dir.filePath(QStringLiteral("biuro.pdf"))},
+                      {QStringLiteral("Sekretariat"), dir.filePath(QStringLiteral("sekretariat.pdf"))}};
+    window.SetPrinterLookup(printers.Lookup());
+    answer = TMessageResult::Ok;
+    Tick(3);
+    Click("BitBtn1");
+    for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
+
+    const QString file = printers.files[QStringLiteral("Sekretariat")];
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(printers.files[QStringLiteral("Biuro")]));
+    const TReadBack back = ReadBack(file);
+    EXPECT_EQ(back.pages, 1);
+    ASSERT_EQ(back.lines.size(), 6u);
+    const char* expected[] = {"Kursant", "ukończył(a) Lumarek.", "Uzyskana ocena: celujący",
+                              "Kursant poznał wszystkie przedrostki", "Zakres: Bez symboli przedrostków"};
+    for (std::size_t line = 0; line < std::size(expected); ++line) {
+        EXPECT_EQ(Joined(back.lines[line]), QString::fromUtf8(expected[line])) << line;
+    }
+    EXPECT_TRUE(Joined(back.lines[5]).startsWith(QStringLiteral("Data ukończenia testu: ")));
+    EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(1337, 897)}); // drawn for the paper
+    // The round has begun again.
+    EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+}
+
+// Without a usable default printer the pupil is told why, and the next round goes on.
+TEST_F(WindowTest, APrintoutThatCannotBePrintedIsReportedAndTheRoundGoesOn)
+{
+    struct Case {
+        const char* label;
+        const char* defaultName;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"no default printer", "", "There is no default printer currently selected."},
+        {"the default printer has gone away", "Sekretariat", "Printer selected is not valid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TFakePrinters printers;
+        printers.defaultName = QString::fromUtf8(c.defaultName);
+        window.SetPrinterLookup(printers.Lookup());
+        window.MessageBox = nullptr; // the real boxes
+        TBoxAnswerer pressOk(QStringLiteral("OK"));
+        Click("BitBtn2");
+        Click("BitBtn1");
+        for (int q = 1; q <= 10; ++q) Click(window.AnswerButton(RightButton()));
+        // The error is reported from the event queue, once the click is over.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressOk.seen.size() >= 2; }, 10000));
+        ASSERT_EQ(pressOk.seen.size(), 2u);
+        EXPECT_TRUE(pressOk.seen[0].text.contains(QStringLiteral("Uzyskana ocena: celujący")));
+        EXPECT_EQ(pressOk.seen[1].text, QString::fromUtf8(c.report));
+        EXPECT_EQ(pressOk.seen[1].icon, QMessageBox::Critical);
+        EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 0);
+        Click(window.AnswerButton(RightButton()));
+        EXPECT_EQ(Find<TGauge>("Gauge1")->Progress(), 1);
+    }
 }
 
 TEST_F(WindowTest, StopInTheMiddleThenStartBeginsAFreshRound)

@@ -3,6 +3,7 @@
 // What the widget tests of the main window share: a window on a repeatable
 // clock, helpers that click and type, and something that answers message boxes.
 
+#include "answer_key.h"
 #include "box_answerer.h"
 #include "formatka2_Unit.h"
 
@@ -88,26 +89,14 @@ protected:
         return n;
     }
 
-    // The answer button that shows the right answer to the question on screen,
-    // worked out from the question's text and the prefix table alone.
+    // The shown answer button whose caption answers the question on screen,
+    // worked out from the question's text and the captions alone.
     int RightButton() const
     {
         const QString question = Text("Label8");
-        const TPrefixTable& table = window.Quiz().PrefixTable();
-        for (int row = 1; row <= kPrefixRows; ++row) {
-            for (int g = 1; g <= kPrefixColumns; ++g) {
-                for (int a = 1; a <= kPrefixColumns; ++a) {
-                    const auto given = static_cast<TPrefixColumn>(g);
-                    const auto asked = static_cast<TPrefixColumn>(a);
-                    if (a == g || QString::fromStdString(QuestionText(table, row, given, asked)) != question) {
-                        continue;
-                    }
-                    const QString right = QString::fromStdString(table.Cell(row, asked));
-                    for (int b = 1; b <= kAnswerButtons; ++b) {
-                        if (window.AnswerButton(b)->isVisible() && window.AnswerButton(b)->text() == right) return b;
-                    }
-                }
-            }
+        const QString answer = QString::fromStdString(ReadQuestion(question.toStdString()).Answer());
+        for (int b = 1; b <= kAnswerButtons && !answer.isEmpty(); ++b) {
+            if (window.AnswerButton(b)->isVisible() && window.AnswerButton(b)->text() == answer) return b;
         }
         ADD_FAILURE() << "no answer button fits " << question.toStdString();
         return 0;

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the project for 64-bit Windows with MinGW-w64 and runs its tests under Wine.
+#
+#   scripts/test-windows.sh
+#
+# Qt for Windows is not part of Debian, so the project is configured without the Qt
+# window (LUMAREK_BUILD_UI=OFF): what is built and tested is everything else, the engine
+# and its GoogleTest suites among it. GoogleTest is compiled for Windows from the sources
+# that Debian's libgtest-dev ships. Every test that CTest knows of in that build runs
+# under Wine, in a Wine prefix made for this run and removed afterwards; no display is
+# needed unless LUMAREK_WINDOWS_DISPLAY=1, which starts a virtual X server for the run.
+# Every program must run without any MinGW DLL beside it.
+#
+# Folders: build-windows/ (the build, and GoogleTest under build-windows/googletest/).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/common.sh
+source "$here/common.sh"
+
+lumarek_install_deps "${LUMAREK_WINDOWS_PACKAGES[@]}"
+cd "$LUMAREK_ROOT"
+
+toolchain="$LUMAREK_ROOT/cmake/mingw-w64-x86_64.cmake"
+build="$LUMAREK_ROOT/build-windows"
+gtest_build="$build/googletest/build"
+gtest_prefix="$build/googletest/install"
+jobs=$(nproc)
+
+stage() { echo "== [windows] $*"; }
+
+wine_prefix=""
+xvfb_pid=""
+cleanup() {
+  local rc=$?
+  set +e
+  if [ -n "$wine_prefix" ]; then
+    WINEPREFIX="$wine_prefix" wineserver -k 2>/dev/null
+    WINEPREFIX="$wine_prefix" wineserver -w 2>/dev/null
+    rm -rf "$wine_prefix"
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  exit "$rc"
+}
+trap cleanup EXIT
+
+stage "GoogleTest for Windows, from /usr/src/googletest"
+if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$gtest_build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+    -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=ON >/dev/null
+  cmake --build "$gtest_build" -j"$jobs" >/dev/null
+  cmake --install "$gtest_build" >/dev/null
+fi
+
+# A Wine prefix of its own for this run: the tests' Windows, and nothing of the user's.
+wine_prefix=$(mktemp -d "${TMPDIR:-/tmp}/lumarek-wine.XXXXXX")
+export WINEPREFIX="$wine_prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko to install: the tests need neither, and their installers would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+if [ "${LUMAREK_WINDOWS_DISPLAY:-0}" = 1 ]; then
+  stage "Virtual X server for the Windows programs' windows"
+  display=99
+  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$display"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+else
+  # Console programs only: Wine must not look for a display.
+  unset DISPLAY WAYLAND_DISPLAY
+fi
+
+stage "Wine prefix"
+# One wine server for the whole run, started apart from everything else: a server that a
+# test program started would hold that program's output open, and CTest would wait for it.
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot --init </dev/null >/dev/null 2>&1 || {
+  echo "FAIL: wineboot could not make a Wine prefix"
+  exit 1
+}
+
+stage "Configure and build with $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+# One configure of the whole project; CTest then runs whatever tests it defines.
+cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
+  -DLUMAREK_BUILD_UI=OFF -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
+cmake --build "$build" -j"$jobs"
+
+stage "No program needs a MinGW DLL"
+mingw_dlls='^(libstdc\+\+-6|libgcc_s_seh-1|libwinpthread-1|libgomp-1|libssp-0)\.dll$'
+bad=0
+while IFS= read -r -d '' exe; do
+  if x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | grep -Eiq "$mingw_dlls"; then
+    echo "FAIL: ${exe#"$build"/} imports a MinGW DLL:"
+    x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p'
+    bad=1
+  fi
+done < <(find "$build" -path "$build/googletest" -prune -o -name '*.exe' -print0)
+[ "$bad" -eq 0 ]
+
+stage "Tests under $(wine --version)"
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$jobs"

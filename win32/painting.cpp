@@ -1,0 +1,305 @@
+#include "painting.h"
+
+#include "rules.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lumarek::win32 {
+
+using layout::TControl;
+using layout::TKind;
+
+HBRUSH FaceBrush()
+{
+    static const HBRUSH brush = CreateSolidBrush(Rgb(layout::kButtonFace));
+    return brush;
+}
+
+namespace {
+
+HBITMAP LoadPicture(int resource)
+{
+    return static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+RECT Box(const TControl& c, int dpi)
+{
+    return {Scale(c.Left, dpi), Scale(c.Top, dpi), Scale(c.Left + c.Width, dpi), Scale(c.Top + c.Height, dpi)};
+}
+
+void FillShape(HDC dc, const TControl& c, int dpi)
+{
+    const RECT box = Box(c, dpi);
+    HBRUSH brush = c.Fill == layout::TFill::CrossHatch ? CreateHatchBrush(HS_CROSS, Rgb(c.Colour))
+                                                       : CreateSolidBrush(Rgb(c.Colour));
+    // A hatch lies over the button face.
+    SetBkColor(dc, Rgb(layout::kButtonFace));
+    SetBkMode(dc, OPAQUE);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    // With no outline GDI leaves out the right and bottom edge: one more pixel each way.
+    switch (c.Kind) {
+    case TKind::Rectangle:
+        Rectangle(dc, box.left, box.top, box.right + 1, box.bottom + 1);
+        break;
+    case TKind::Circle: {
+        const int w = box.right - box.left, h = box.bottom - box.top;
+        const int side = std::min(w, h);
+        const int left = box.left + (w - side) / 2, top = box.top + (h - side) / 2;
+        Ellipse(dc, left, top, left + side + 1, top + side + 1);
+        break;
+    }
+    case TKind::RoundRect:
+        RoundRect(dc, box.left, box.top, box.right + 1, box.bottom + 1, Scale(c.Corner, dpi), Scale(c.Corner, dpi));
+        break;
+    default:
+        break;
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+}
+
+void Line(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+} // namespace
+
+void TPictures::Load(int scale)
+{
+    Free();
+    const int offset = scale >= 2 ? kDoubleResources : 0;
+    const auto load = [offset](int resource) {
+        HBITMAP picture = offset ? LoadPicture(resource + offset) : nullptr;
+        return picture ? picture : LoadPicture(resource);
+    };
+    Logo = load(kLogoResource);
+    Start = load(kStartResource);
+    Certificate = LoadPicture(kCertificateResource + kDoubleResources);
+    if (!Certificate) Certificate = LoadPicture(kCertificateResource);
+    Scale = scale;
+}
+
+void TPictures::Free()
+{
+    for (HBITMAP* picture : {&Logo, &Start, &Certificate}) {
+        if (*picture) DeleteObject(*picture);
+        *picture = nullptr;
+    }
+}
+
+HBITMAP TPictures::Get(layout::TPicture picture) const
+{
+    switch (picture) {
+    case layout::TPicture::Logo:
+        return Logo;
+    case layout::TPicture::Start:
+        return Start;
+    case layout::TPicture::Certificate:
+        return Certificate;
+    default:
+        return nullptr;
+    }
+}
+
+void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool keyed)
+{
+    if (!picture) return;
+    BITMAP info{};
+    GetObjectW(picture, sizeof info, &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    if (keyed) {
+        const COLORREF key = GetPixel(source, 0, info.bmHeight - 1);
+        TransparentBlt(dc, box.left, box.top, w, h, source, 0, 0, info.bmWidth, info.bmHeight, key);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, box.left, box.top, w, h, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictures,
+                const std::function<bool(std::string_view name, std::string& text)>& text)
+{
+    RECT clip{};
+    GetClipBox(dc, &clip);
+    FillRect(dc, &clip, FaceBrush());
+    for (const TControl& c : layout::MainWindowControls()) {
+        if (c.Parent != parent) continue;
+        switch (c.Kind) {
+        case TKind::Rectangle:
+        case TKind::Circle:
+        case TKind::RoundRect:
+            FillShape(dc, c, dpi);
+            break;
+        case TKind::Picture:
+            if (c.Visible) {
+                HBITMAP picture = pictures.Get(c.Picture);
+                BITMAP info{};
+                if (picture) GetObjectW(picture, sizeof info, &info);
+                // A picture control takes its picture's size (at 96 dpi).
+                const RECT box = Box(c, dpi);
+                DrawPicture(dc, picture, box, true);
+            }
+            break;
+        case TKind::Bevel: {
+            const RECT box = Box(c, dpi);
+            Line(dc, box.left, box.top, box.right, box.top, Rgb(layout::kThreeDShadow));
+            Line(dc, box.left, box.top + 1, box.right, box.top + 1, Rgb(layout::kThreeDHighlight));
+            break;
+        }
+        case TKind::Label: {
+            // Only the light copies of embossed texts are painted: they are for the eye only.
+            std::string shown;
+            if (c.Colour != layout::kEmbossLight || !text(c.Name, shown)) break;
+            HGDIOBJ old = SelectObject(dc, Fonts().Get(c.Font, dpi));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, Rgb(c.Colour));
+            SetTextAlign(dc, TA_TOP | TA_LEFT);
+            const std::wstring wide = Wide(shown);
+            TextOutW(dc, Scale(c.Left, dpi), Scale(c.Top, dpi), wide.c_str(), static_cast<int>(wide.size()));
+            SelectObject(dc, old);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi)
+{
+    HDC dc = item.hDC;
+    RECT r = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    const bool focused = (item.itemState & ODS_FOCUS) != 0;
+    FillRect(dc, &r, FaceBrush());
+
+    const COLORREF light = Rgb(layout::kThreeDLight), highlight = Rgb(layout::kThreeDHighlight);
+    const COLORREF shadow = Rgb(layout::kThreeDShadow), dark = RGB(0x71, 0x6F, 0x64);
+    const auto frame = [dc](RECT b, COLORREF topLeft, COLORREF bottomRight) {
+        Line(dc, b.left, b.bottom - 1, b.left, b.top, topLeft);
+        Line(dc, b.left, b.top, b.right - 1, b.top, topLeft);
+        Line(dc, b.right - 1, b.top, b.right - 1, b.bottom - 1, bottomRight);
+        Line(dc, b.right - 1, b.bottom - 1, b.left - 1, b.bottom - 1, bottomRight);
+    };
+    if (pressed) {
+        frame(r, dark, dark);
+        frame({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, shadow, shadow);
+    } else {
+        frame(r, highlight, dark);
+        frame({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, light, shadow);
+    }
+
+    const std::wstring caption = WindowText(item.hwndItem);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    BITMAP info{};
+    int glyphWidth = 0, glyphHeight = 0, gap = 0;
+    if (glyph && GetObjectW(glyph, sizeof info, &info)) {
+        glyphWidth = Scale(17, dpi);
+        glyphHeight = Scale(16, dpi);
+        gap = Scale(4, dpi);
+    }
+    const int shift = pressed ? 1 : 0;
+    const int total = glyphWidth + gap + extent.cx;
+    int x = (r.left + r.right - total) / 2 + shift;
+    const int height = r.bottom - r.top;
+    if (glyphWidth) {
+        const int y = r.top + (height - glyphHeight) / 2 + shift;
+        DrawPicture(dc, glyph, {x, y, x + glyphWidth, y + glyphHeight}, true);
+        x += glyphWidth + gap;
+    }
+    const int y = r.top + (height - extent.cy) / 2 + shift;
+    SetBkMode(dc, TRANSPARENT);
+    if (disabled) {
+        SetTextColor(dc, highlight);
+        TextOutW(dc, x + 1, y + 1, caption.c_str(), static_cast<int>(caption.size()));
+        SetTextColor(dc, shadow);
+    } else {
+        SetTextColor(dc, Rgb(layout::kWindowText));
+    }
+    TextOutW(dc, x, y, caption.c_str(), static_cast<int>(caption.size()));
+    SelectObject(dc, oldFont);
+    if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+        RECT focus{r.left + 4, r.top + 4, r.right - 4, r.bottom - 4};
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font)
+{
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    HBRUSH square = CreateSolidBrush(Rgb(layout::kDisc));
+    FillRect(dc, &box, square);
+    DeleteObject(square);
+
+    HPEN pen = CreatePen(PS_SOLID, 1, Rgb(layout::kGaugePie));
+    HBRUSH circle = CreateSolidBrush(Rgb(layout::kThreeDLight));
+    HBRUSH pie = CreateSolidBrush(Rgb(layout::kGaugePie));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, circle);
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+    if (percent > 0) {
+        SelectObject(dc, pie);
+        if (percent >= 100) {
+            Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        } else {
+            // From twelve o'clock clockwise through percent × 3.6 degrees.
+            const double angle = percent * 3.6 * std::numbers::pi / 180.0;
+            const double cx = box.left + w / 2.0, cy = box.top + h / 2.0;
+            const int endX = static_cast<int>(std::lround(cx + w * std::sin(angle)));
+            const int endY = static_cast<int>(std::lround(cy - h * std::cos(angle)));
+            SetArcDirection(dc, AD_CLOCKWISE);
+            Pie(dc, box.left, box.top, box.right, box.bottom, static_cast<int>(cx), box.top - h, endX, endY);
+            SetArcDirection(dc, AD_COUNTERCLOCKWISE);
+        }
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pie);
+    DeleteObject(circle);
+    DeleteObject(pen);
+
+    // The per cent, drawn by inverting the colours beneath its letters: the
+    // letters go into a monochrome mask, which then inverts where it is black.
+    const std::wstring text = Wide(rules::GaugeText(percent));
+    HDC maskDc = CreateCompatibleDC(dc);
+    HBITMAP mask = CreateBitmap(w, h, 1, 1, nullptr);
+    HGDIOBJ oldMask = SelectObject(maskDc, mask);
+    HGDIOBJ oldFont = SelectObject(maskDc, font);
+    PatBlt(maskDc, 0, 0, w, h, WHITENESS);
+    SIZE extent{};
+    GetTextExtentPoint32W(maskDc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SetBkMode(maskDc, TRANSPARENT);
+    SetTextColor(maskDc, RGB(0, 0, 0));
+    TextOutW(maskDc, rules::GaugeTextOffset(w, extent.cx), rules::GaugeTextOffset(h, extent.cy), text.c_str(),
+             static_cast<int>(text.size()));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    // D xnor S: unchanged under white, inverted under black.
+    BitBlt(dc, box.left, box.top, w, h, maskDc, 0, 0, 0x00990066);
+    SelectObject(maskDc, oldFont);
+    SelectObject(maskDc, oldMask);
+    DeleteObject(mask);
+    DeleteDC(maskDc);
+}
+
+} // namespace lumarek::win32

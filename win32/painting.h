@@ -1,0 +1,54 @@
+#pragma once
+
+// Painting of the controls that have no window of their own (shapes, pictures,
+// bevels and the light copies of embossed texts), of the owner-drawn push
+// buttons and of the pie gauge, in the pinned classic light look.
+
+#include "layout.h"
+#include "win32_support.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lumarek::win32 {
+
+// The program's pictures, at 1× or 2×, from the program's resources.
+struct TPictures {
+    HBITMAP Logo = nullptr;
+    HBITMAP Start = nullptr;
+    HBITMAP Certificate = nullptr;
+    int Scale = 0;
+    void Load(int scale);
+    void Free();
+    HBITMAP Get(layout::TPicture picture) const;
+};
+
+// Resource numbers of the pictures: 1× from 101, 2× from 201.
+inline constexpr int kLogoResource = 101;
+inline constexpr int kStartResource = 102;
+inline constexpr int kCertificateResource = 103;
+inline constexpr int kDoubleResources = 100;
+inline constexpr int kIconResource = 1;
+
+// Draws a picture stretched over a rectangle, transparent wherever it has the
+// colour of its bottom-left pixel when `keyed`.
+void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool keyed);
+
+// Paints the painted controls of one parent in stacking order, in the parent's
+// client coordinates. `text` gives a painted label's current text, and
+// whether it shows, by its name.
+void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictures,
+                const std::function<bool(std::string_view name, std::string& text)>& text);
+
+// A push button, owner-drawn in the classic light look: face, 3-D edges, the
+// caption centred (with the picture left of it), the focus rectangle.
+void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi);
+
+// The pie gauge: the square in the disc's colour, a circle in the 3-D light
+// colour, the sector from twelve o'clock clockwise, the per cent inverted.
+void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font);
+
+HBRUSH FaceBrush();
+
+} // namespace lumarek::win32
