@@ -54,6 +54,27 @@ QFont ClassicFont(const QString& family, int pixels, bool bold, bool italic, boo
     return WithStandIn(font);
 }
 
+QFont LayoutFont(const layout::TFont& font)
+{
+    const QString family = QString::fromUtf8(font.Family.data(), static_cast<qsizetype>(font.Family.size()));
+    return ClassicFont(family, font.Pixels, font.Bold, font.Italic, font.Underline);
+}
+
+QColor LayoutColour(const layout::TColour& colour, const QPalette& palette)
+{
+    switch (colour.System) {
+    case layout::TSystemColour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case layout::TSystemColour::ThreeDLight:
+        return ThreeDLight(palette);
+    case layout::TSystemColour::WindowText:
+        return palette.color(QPalette::WindowText);
+    case layout::TSystemColour::None:
+        break;
+    }
+    return {colour.R, colour.G, colour.B};
+}
+
 QPoint FittedPlace(const QRect& frame, const QRect& available)
 {
     const auto fit = [](int start, int length, int areaStart, int areaLength) {
