@@ -54,10 +54,14 @@ QFont ClassicFont(const QString& family, int pixels, bool bold, bool italic, boo
     return WithStandIn(font);
 }
 
+QString LayoutText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont LayoutFont(const layout::TFont& font)
 {
-    const QString family = QString::fromUtf8(font.Family.data(), static_cast<qsizetype>(font.Family.size()));
-    return ClassicFont(family, font.Pixels, font.Bold, font.Italic, font.Underline);
+    return ClassicFont(LayoutText(font.Family), font.Pixels, font.Bold, font.Italic, font.Underline);
 }
 
 QColor LayoutColour(const layout::TColour& colour, const QPalette& palette)

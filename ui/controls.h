@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace lumarek {
 
@@ -43,6 +44,9 @@ QPoint FittedPlace(const QRect& frame, const QRect& available);
 // shown, moved as FittedPlace says to fit the available area of the screen
 // there; again once its frame's size is known, if the desktop reports it late.
 void PlaceOnScreen(QWidget* window, const QPoint& place);
+
+// A text of the windows' layout (UTF-8).
+QString LayoutText(std::string_view text);
 
 // A font of the windows' layout, with its stand-in where the classic face is missing.
 QFont LayoutFont(const layout::TFont& font);

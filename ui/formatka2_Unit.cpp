@@ -24,7 +24,7 @@ namespace L = lumarek::layout;
 template <typename T>
 T* Named(T* widget, const L::TControl& control)
 {
-    widget->setObjectName(QString::fromUtf8(control.Name.data(), static_cast<qsizetype>(control.Name.size())));
+    widget->setObjectName(LayoutText(control.Name));
     return widget;
 }
 
@@ -88,10 +88,10 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
       quiz_(*this, random, clock)
 {
     const L::TWindow& layout = L::MainWindow();
-    setObjectName(QString::fromUtf8(layout.Name.data(), static_cast<qsizetype>(layout.Name.size())));
+    setObjectName(LayoutText(layout.Name));
     // Before any control is made: the fixed colours of the layout are drawn against these.
     setPalette(ClassicPalette());
-    setWindowTitle(QString::fromUtf8(layout.Caption.data(), static_cast<qsizetype>(layout.Caption.size())));
+    setWindowTitle(LayoutText(layout.Caption));
     setWindowIcon(ApplicationIcon());
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
     PlaceOnScreen(this, QPoint(layout.Left, layout.Top));
@@ -222,8 +222,7 @@ void TFormatka2::SetTabOrder()
     std::sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
     QWidget* previous = nullptr;
     for (const L::TControl* control : stops) {
-        auto* widget =
-            findChild<QWidget*>(QString::fromUtf8(control->Name.data(), static_cast<qsizetype>(control->Name.size())));
+        auto* widget = findChild<QWidget*>(LayoutText(control->Name));
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }

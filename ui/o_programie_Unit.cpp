@@ -91,7 +91,7 @@ namespace L = lumarek::layout;
 template <typename T>
 T* Place(T* label, const L::TControl& control, const QString& text)
 {
-    label->setObjectName(QString::fromUtf8(control.Name.data(), static_cast<qsizetype>(control.Name.size())));
+    label->setObjectName(LayoutText(control.Name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(LayoutFont(control.Font));
     label->setText(text);
@@ -116,10 +116,10 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
       OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), config_(config)
 {
     const L::TWindow& layout = L::AboutWindow();
-    setObjectName(QString::fromUtf8(layout.Name.data(), static_cast<qsizetype>(layout.Name.size())));
+    setObjectName(LayoutText(layout.Name));
     // The navy texts are meant for the classic light face, whatever the desktop's colours.
     setPalette(ClassicPalette());
-    setWindowTitle(QString::fromUtf8(layout.Caption.data(), static_cast<qsizetype>(layout.Caption.size())));
+    setWindowTitle(LayoutText(layout.Caption));
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     setFixedSize(layout.ClientWidth, layout.ClientHeight);
@@ -150,7 +150,7 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
         }
         case L::TKind::Button:
             Button1 = new QPushButton(text, this);
-            Button1->setObjectName(QString::fromUtf8(control.Name.data(), static_cast<qsizetype>(control.Name.size())));
+            Button1->setObjectName(LayoutText(control.Name));
             Button1->setFont(LayoutFont(control.Font));
             Button1->setGeometry(control.Left, control.Top, control.Width, control.Height);
             break;
