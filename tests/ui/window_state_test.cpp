@@ -306,7 +306,7 @@ TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
         EXPECT_EQ(Joined(back.lines[line]), QString::fromUtf8(expected[line])) << line;
     }
     EXPECT_TRUE(Joined(back.lines[5]).startsWith(QStringLiteral("Data ukończenia testu: ")));
-    EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(1337, 897)}); // drawn for the paper
+    EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(1337, 897)});
     // The round has begun again.
     EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));
 }
