@@ -56,10 +56,6 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
-    // The given place is 258, 119; on the offscreen platform's screen, 800 wide,
-    // the window moves left just far enough to fit (window_desktop_test.cpp).
-    EXPECT_EQ(window.pos().y(), 119);
-    EXPECT_EQ(window.frameGeometry().right(), 799);
     struct Case {
         const char* name;
         QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it
@@ -306,6 +302,7 @@ TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
         EXPECT_EQ(Joined(back.lines[line]), QString::fromUtf8(expected[line])) << line;
     }
     EXPECT_TRUE(Joined(back.lines[5]).startsWith(QStringLiteral("Data ukończenia testu: ")));
+    // The certificate picture, drawn for paper at 1337 × 897, whole.
     EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(1337, 897)});
     // The round has begun again.
     EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));

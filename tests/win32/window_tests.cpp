@@ -433,6 +433,23 @@ TEST_F(WindowTest, APrintoutWithoutADefaultPrinterIsReportedAndTheRoundGoesOn)
     EXPECT_TRUE(program.Running());
 }
 
+// Run by cups_print_test.sh with a PDF printer as the default one.
+TEST_F(WindowTest, APerfectRoundPrintsTheCertificateOnTheDefaultPrinter)
+{
+    if (!GetEnvironmentVariableW(L"LUMAREK_PRINT_TEST", nullptr, 0)) GTEST_SKIP() << "no printer set up";
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    for (int q = 1; q <= 10; ++q) AnswerRight();
+    const TBox summary = Box();
+    ASSERT_EQ(summary.Buttons, (std::vector<std::string>{"OK", "Anuluj"}));
+    Click(summary.Button(IDOK));
+    // The round goes on after the printout, with no report.
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(summary.Window) || !Visible(summary.Window); }, 60));
+    ASSERT_TRUE(WaitFor([&] { return GaugePos() == 0 && Text(C("Label10")) == " Numer zadania: 1"; }, 60));
+    Settle(program.Main());
+    EXPECT_FALSE(BoxShown(program));
+}
+
 TEST_F(WindowTest, TheCloseBoxEndsTheProgram)
 {
     PostMessageW(program.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
