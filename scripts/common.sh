@@ -18,11 +18,14 @@ LUMAREK_PACKAGES=(
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 
-# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine, and
-# GoogleTest's sources (in libgtest-dev).
+# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine with its
+# own fonts, GoogleTest's sources (in libgtest-dev), ImageMagick (the pictures become BMP
+# and ICO files), a virtual X server for the window tests, and NSIS and zip for the
+# packages that scripts/build-windows.sh makes.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WINDOWS_PACKAGES=(
-  cmake g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev xvfb x11-utils
+  cmake g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb x11-utils
+  imagemagick nsis zip poppler-utils
 )
 
 lumarek_sudo() {

@@ -1,54 +1,103 @@
 #!/usr/bin/env bash
-# Takes PNG screenshots of the main window in a virtual X server: the settings
-# panel, and a round in progress.
+# Takes PNG screenshots of the main window in a virtual X server, each of the
+# settings panel and of a round in progress, on the desktops pupils have:
+#   light   the classic light colours at scale 1
+#   scale-1.5, scale-2   QT_SCALE_FACTOR 1.5 and 2
+#   dark    a dark colour scheme from the desktop (qt6ct's "darker" with Fusion)
+#   fonts   only the DejaVu and Liberation fonts
+#   laptop  a 1024 x 600 screen, whole, where the window must move to fit
 #
 # Usage: scripts/screenshots.sh [output directory]   (default: build/screenshots)
+# With LUMAREK_PROGRAM set, that program is shot instead of building one.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
 source "$here/common.sh"
 
-lumarek_install_deps xdotool imagemagick
+lumarek_install_deps xdotool imagemagick qt6ct
 out=${1:-"$LUMAREK_ROOT/build/screenshots"}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-program="$LUMAREK_ROOT/build/ui/lumarek"
+if [ -n "${LUMAREK_PROGRAM:-}" ]; then
+  program=$LUMAREK_PROGRAM
+else
+  lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  program="$LUMAREK_ROOT/build/ui/lumarek"
+fi
 
-display=99
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":${display}"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+# A desktop whose colour scheme is qt6ct's "darker", with the Fusion style.
+dark_config="$out/dark-config"
+mkdir -p "$dark_config/qt6ct"
+cat >"$dark_config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONF
+
+# A fontconfig set-up that knows only the DejaVu and Liberation fonts.
+fonts_conf="$out/fonts/fonts.conf"
+mkdir -p "$out/fonts/cache"
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+  echo '<fontconfig>'
+  for family in 'DejaVu Sans' 'Liberation Sans'; do
+    echo "  <dir>$(dirname "$(fc-match -f '%{file}' "$family")")</dir>"
+  done
+  echo "  <cachedir>$out/fonts/cache</cachedir>"
+  echo '</fontconfig>'
+} >"$fonts_conf"
 
 xvfb_pid=""
 program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+stop() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  program_pid=""
+  xvfb_pid=""
 }
-trap cleanup EXIT
+trap stop EXIT
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# shoot_variant NAME SCREEN SCALE [VAR=value...]: the settings and a round.
+shoot_variant() {
+  local name=$1 screen=$2 scale=$3
+  shift 3
+  local display=99
+  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+  export DISPLAY=":${display}"
+  unset WAYLAND_DISPLAY
+  Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
 
-"$program" </dev/null &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumarek$' | head -n 1)
-sleep 1
-
-shoot() {
-  import -window "$window" "$out/$1.png"
-  echo "Wrote $out/$1.png"
+  env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@" "$program" </dev/null &
+  program_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumarek$' | head -n 1)
+  sleep 1
+  local target=$window
+  [ "$name" = laptop ] && target=root
+  import -window "$target" "$out/$name-settings.png"
+  echo "Wrote $out/$name-settings.png"
+  # START, in the middle of the settings panel's lower left (236, 464 in the window).
+  local x y
+  x=$(awk -v s="$scale" 'BEGIN { printf "%d", 236 * s }')
+  y=$(awk -v s="$scale" 'BEGIN { printf "%d", 464 * s }')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 1
+  import -window "$target" "$out/$name-round.png"
+  echo "Wrote $out/$name-round.png"
+  stop
 }
 
-shoot settings
-# START, in the middle of the settings panel's lower left.
-xdotool mousemove --window "$window" 236 464 click 1
-sleep 1
-shoot round
+shoot_variant light 1920x1200 1
+shoot_variant scale-1.5 1920x1200 1.5
+shoot_variant scale-2 1920x1200 2
+shoot_variant dark 1920x1200 1 QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark_config"
+shoot_variant fonts 1920x1200 1 FONTCONFIG_FILE="$fonts_conf"
+shoot_variant laptop 1024x600 1

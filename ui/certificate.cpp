@@ -1,5 +1,7 @@
 #include "certificate.h"
 
+#include "controls.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLocale>
@@ -52,7 +54,7 @@ QFont CertificateFont(int pointSize)
                                       : QStringLiteral("Arial");
     QFont font(family);
     font.setPointSize(pointSize);
-    return font;
+    return WithStandIn(font);
 }
 
 void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& picture, const TCertificateTexts& texts)

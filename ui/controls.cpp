@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -36,6 +37,78 @@ QPixmap KeyedPixmap(const QImage& picture)
     }
     return QPixmap::fromImage(image);
 }
+
+QFont WithStandIn(QFont font)
+{
+    font.setFamilies({font.family(), QLatin1String(kStandInFamily)});
+    return font;
+}
+
+QFont ClassicFont(const QString& family, int pixels, bool bold, bool italic, bool underline)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return WithStandIn(font);
+}
+
+QPoint FittedPlace(const QRect& frame, const QRect& available)
+{
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        const int overhang = start + length - (areaStart + areaLength);
+        if (overhang > 0) start -= overhang;
+        return std::max(start, areaStart);
+    };
+    return {fit(frame.x(), frame.width(), available.x(), available.width()),
+            fit(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+namespace {
+
+class TPlacer : public QObject {
+public:
+    TPlacer(QWidget* window, const QPoint& place) : QObject(window), window_(window), place_(place)
+    {
+        window->move(place);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            frameKnown_ = window_->frameGeometry() != window_->geometry();
+            Fit();
+        } else if (shown_ && !frameKnown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   window_->frameGeometry() != window_->geometry()) {
+            frameKnown_ = true;
+            Fit();
+        }
+        return false;
+    }
+
+private:
+    void Fit()
+    {
+        QScreen* screen = QGuiApplication::screenAt(place_);
+        if (!screen) screen = window_->screen();
+        if (!screen) return;
+        const QPoint fitted = FittedPlace(QRect(place_, window_->frameGeometry().size()), screen->availableGeometry());
+        if (window_->pos() != fitted) window_->move(fitted);
+    }
+
+    QWidget* window_;
+    QPoint place_;
+    bool shown_ = false;
+    bool frameKnown_ = false;
+};
+
+} // namespace
+
+void PlaceOnScreen(QWidget* window, const QPoint& place) { new TPlacer(window, place); }
 
 QIcon KeyedPicture(const QString& path)
 {
@@ -301,9 +374,7 @@ void TGauge::paintEvent(QPaintEvent*)
         }
     }
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setItalic(true);
+    QFont font = ClassicFont(QStringLiteral("Arial"), 16, false, true);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     const QFontMetrics metrics(font);

@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,27 @@
 #include <functional>
 
 namespace lumarek {
+
+// The family that stands in for "MS Sans Serif" and "Arial" wherever they are
+// missing: Liberation Sans, which has Arial's widths, the ones the layout is
+// measured with. Both windows and the certificate ask for it behind their own.
+inline constexpr char kStandInFamily[] = "Liberation Sans";
+
+// The given family with the stand-in behind it.
+QFont WithStandIn(QFont font);
+
+// A font of the given family, with the stand-in behind it, `pixels` high.
+QFont ClassicFont(const QString& family, int pixels, bool bold = false, bool italic = false, bool underline = false);
+
+// Where a window whose frame is `frame` goes to lie wholly inside `available`:
+// where it is when it fits, otherwise moved by the least amount that puts it
+// inside; a window larger than the area keeps its top-left corner inside it.
+QPoint FittedPlace(const QRect& frame, const QRect& available);
+
+// Puts a window at `place` (the top-left corner of its frame) when it is first
+// shown, moved as FittedPlace says to fit the available area of the screen
+// there; again once its frame's size is known, if the desktop reports it late.
+void PlaceOnScreen(QWidget* window, const QPoint& place);
 
 // A picture drawn transparent wherever it has the colour of its bottom-left pixel.
 QPixmap KeyedPixmap(const QImage& picture);

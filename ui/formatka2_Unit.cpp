@@ -28,12 +28,7 @@ constexpr int kRightColumn = 340;
 
 QFont Arial(int pixels, bool bold = false, bool italic = false, bool underline = false)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
+    return ClassicFont(QStringLiteral("Arial"), pixels, bold, italic, underline);
 }
 
 template <typename T>
@@ -97,13 +92,11 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
     setWindowTitle(QStringLiteral("Lumarek"));
     setWindowIcon(ApplicationIcon());
     setFixedSize(kClientWidth, kClientHeight);
-    move(258, 119);
+    PlaceOnScreen(this, QPoint(258, 119));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     // The window font; only the answer buttons use it.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11));
     // The window takes the focus when START hides the panel, but neither Tab nor a
     // click gives it the focus: a click on the background, a label, a shape or the
     // panel leaves the focus where it was.

@@ -87,14 +87,7 @@ const QColor kNavy(0x00, 0x00, 0x80);
 
 QFont Font(const char* family, int pixels, bool bold = false, bool underline = false)
 {
-    QFont font{QString::fromLatin1(family)};
-    // Where the classic face is missing, one of its width rather than the
-    // system's wider default keeps the texts within their places.
-    font.setFamilies({font.family(), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
+    return ClassicFont(QString::fromLatin1(family), pixels, bold, false, underline);
 }
 
 template <typename T>
@@ -137,7 +130,7 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
-    move(443, 183);
+    PlaceOnScreen(this, QPoint(443, 183));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(Font("MS Sans Serif", 11));

@@ -139,6 +139,7 @@ TFormatka2::TFormatka2(HINSTANCE instance, IRandom& random, IClock& clock)
     CreateControls();
     // As the last step of the window's creation.
     FormCreate();
+    SetGauge(0, quiz_.GaugeMax(), quiz_.Score());
     ApplyLayout();
 }
 

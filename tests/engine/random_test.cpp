@@ -10,6 +10,13 @@
 #include <set>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace lumarek {
 namespace {
 
@@ -70,11 +77,19 @@ constexpr std::uint32_t kDay = 86'400'000;
 constexpr std::uint32_t kLibraryResolution = 1;
 std::uint32_t CLibraryTimeOfDay()
 {
+#ifdef _WIN32
+    // Windows' C library has no timespec_get: the system's own local time instead.
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    return static_cast<std::uint32_t>(((local.wHour * 60L + local.wMinute) * 60L + local.wSecond) * 1000L +
+                                      local.wMilliseconds);
+#else
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
     const std::tm local = *std::localtime(&now.tv_sec);
     const long seconds = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
     return static_cast<std::uint32_t>(seconds * 1000 + now.tv_nsec / 1'000'000);
+#endif
 }
 #else
 constexpr std::uint32_t kLibraryResolution = 1000;

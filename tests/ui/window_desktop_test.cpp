@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <memory>
 #include <optional>
@@ -209,6 +210,81 @@ TEST_F(DarkSchemeTest, MessageBoxesStayReadable)
         EXPECT_GE(s.text, 7.0);
         EXPECT_GE(s.button, 7.0);
     }
+}
+
+// ---- Screens too small for the given places.
+
+TEST(FittedPlace, KeepsThePlaceWhenTheWindowFitsElseMovesItTheLeastAmount)
+{
+    struct Case {
+        const char* label;
+        QRect frame, available;
+        QPoint place;
+    };
+    const QRect fullHd(0, 0, 1920, 1050);
+    const Case cases[] = {
+        {"fits", {258, 119, 702, 513}, fullHd, {258, 119}},
+        {"fits exactly", {0, 0, 1920, 1050}, fullHd, {0, 0}},
+        {"laptop of 1024 x 600: too low", {258, 119, 708, 540}, {0, 0, 1024, 570}, {258, 30}},
+        {"scale 2 on 1920 x 1080: too far right and low", {258, 119, 1404, 1026}, {0, 0, 960, 510}, {0, 0}},
+        {"too far right by 10", {258, 119, 702, 513}, {0, 0, 950, 700}, {248, 119}},
+        {"too low by 1", {258, 119, 702, 513}, {0, 0, 960, 631}, {258, 118}},
+        {"area beginning below a top panel", {443, 10, 281, 179}, {0, 30, 1024, 570}, {443, 30}},
+        {"left of a second screen's area", {258, 119, 702, 513}, {1920, 0, 1280, 1024}, {1920, 119}},
+        {"wider and taller than the area", {258, 119, 1404, 1026}, {100, 40, 800, 600}, {100, 40}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FittedPlace(c.frame, c.available), c.place) << c.label;
+}
+
+// The offscreen platform's screen is 800 x 800, and its windows have thin frames.
+// The main window (702 x 513 and its frame, at 258, 119) would reach past 960 and
+// moves left until its frame's right edge is the screen's; the About window
+// (281 x 179 and its frame, at 443, 183) fits where it is.
+TEST(WindowPlaces, EachWindowKeepsItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen->availableGeometry(), QRect(0, 0, 800, 800));
+    SteppingClock clock;
+    TQuizRandom random;
+    TFormatka2 main(random, clock);
+    TFO_programie about(&main);
+    main.show();
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const int frameWidth = main.frameGeometry().width();
+    ASSERT_GE(frameWidth, 702);
+    ASSERT_LT(frameWidth, 720);
+    EXPECT_EQ(main.frameGeometry().topLeft(), QPoint(800 - frameWidth, 119));
+    EXPECT_EQ(about.frameGeometry().topLeft(), QPoint(443, 183));
+    EXPECT_TRUE(screen->availableGeometry().contains(main.frameGeometry()));
+    // Shown again, the About window stays where it was put.
+    about.hide();
+    about.move(450, 190);
+    about.show();
+    EXPECT_EQ(about.pos(), QPoint(450, 190));
+}
+
+// On a screen with room for them (window_tests.wide_screen runs these on one of
+// 1280 x 1024) both windows stand at their given places.
+TEST(WindowPlaces, BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (qEnvironmentVariableIsSet("LUMAREK_WIDE_SCREEN")) {
+        ASSERT_EQ(screen->availableGeometry(), QRect(0, 0, 1280, 1024));
+    } else if (screen->availableGeometry().width() < 1280) {
+        GTEST_SKIP() << "runs on a screen of 1280 x 1024";
+    }
+    SteppingClock clock;
+    TQuizRandom random;
+    TFormatka2 main(random, clock);
+    TFO_programie about(&main);
+    main.show();
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(main.pos(), QPoint(258, 119));
+    EXPECT_EQ(about.pos(), QPoint(443, 183));
 }
 
 // ---- Scaled screens. These run with QT_SCALE_FACTOR=2 (see window_tests.cmake)

@@ -56,7 +56,6 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
-    EXPECT_EQ(window.pos(), QPoint(258, 119));
     struct Case {
         const char* name;
         QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it

@@ -141,9 +141,14 @@ HWND TProgram::AboutControl(const char* name) const
 
 std::string Text(HWND window)
 {
-    const int n = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), n + 1)));
+    // Asked of the control itself: another program's edit control keeps its text to itself.
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    DWORD_PTR got = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000,
+                        &got);
+    text.resize(static_cast<std::size_t>(got));
     return Utf8(text);
 }
 
@@ -185,23 +190,15 @@ void BringToFront(HWND window)
 
 void Click(HWND window)
 {
-    RECT box{};
-    GetWindowRect(window, &box);
-    const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[3] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = (x * 65536 + width / 2) / width;
-        i.mi.dy = (y * 65536 + height / 2) / height;
+    // Only what a pupil could press is pressed: a control that shows, is
+    // enabled and lies in a window that takes input.
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !IsWindowEnabled(root)) return;
+    for (HWND parent = GetParent(window); parent && parent != root; parent = GetParent(parent)) {
+        if (!IsWindowVisible(parent) || !IsWindowEnabled(parent)) return;
     }
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input[0], sizeof(INPUT));
-    Settle(window);
-    SendInput(2, &input[1], sizeof(INPUT));
-    Settle(window);
+    PostMessageW(window, BM_CLICK, 0, 0);
+    Settle(root);
 }
 
 void Key(WORD virtualKey, bool shift)
@@ -284,10 +281,15 @@ bool FindBox(const TProgram& program, TBox& box, double seconds)
     box = {};
     box.Window = found;
     box.Caption = Text(found);
-    // The message's text is the static control numbered 0xFFFF; the icon is number 20.
+    // The message's text is the static control numbered 0xFFFF; the icon is
+    // number 20 on Windows and 0x440 under Wine.
     if (HWND text = GetDlgItem(found, 0xFFFF)) box.Text = Text(text);
-    if (HWND icon = GetDlgItem(found, 20)) {
-        box.HasIcon = IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
+    for (const int id : {20, 0x440}) {
+        if (HWND icon = GetDlgItem(found, id); icon && IsWindowVisible(icon)) {
+            DWORD_PTR handle = 0;
+            SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_NORMAL, 5000, &handle);
+            box.HasIcon = box.HasIcon || handle != 0;
+        }
     }
     for (const int id : {IDOK, IDCANCEL}) {
         if (HWND button = GetDlgItem(found, id); button && IsWindowVisible(button)) box.Buttons.push_back(Text(button));

@@ -58,8 +58,8 @@ bool WaitFor(const std::function<bool()>& condition, double seconds = 10);
 // Waits until the program has handled what it was sent.
 void Settle(HWND window);
 
-// A click of the left mouse button in the middle of a window, through the
-// system's input, so that only what a pupil could press is pressed.
+// A click on a button: pressed only when a pupil could press it (it shows, it
+// is enabled and its window takes input).
 void Click(HWND window);
 // Keys through the system's input, to whatever has the focus.
 void Key(WORD virtualKey, bool shift = false);
