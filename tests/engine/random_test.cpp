@@ -70,7 +70,11 @@ TEST(QuizRandom, SameSeedSameSequence)
 
 constexpr std::uint32_t kDay = 86'400'000;
 
-// Milliseconds since local midnight by the C library's own clock.
+// Milliseconds since local midnight by the C library's own clock, and how far
+// that reading may be off: to the millisecond where the library tells
+// fractions of a second, else to the second.
+#if defined(TIME_UTC)
+constexpr std::uint32_t kLibraryResolution = 1;
 std::uint32_t CLibraryTimeOfDay()
 {
 #ifdef _WIN32
@@ -87,6 +91,15 @@ std::uint32_t CLibraryTimeOfDay()
     return static_cast<std::uint32_t>(seconds * 1000 + now.tv_nsec / 1'000'000);
 #endif
 }
+#else
+constexpr std::uint32_t kLibraryResolution = 1000;
+std::uint32_t CLibraryTimeOfDay()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    return static_cast<std::uint32_t>(((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000);
+}
+#endif
 
 // How far apart two times of day are, the short way round midnight.
 std::uint32_t Apart(std::uint32_t a, std::uint32_t b)
@@ -107,8 +120,8 @@ TEST(SystemClock, TellsTheTimeOfDayToTheMillisecond)
         const std::uint32_t read = clock.MillisecondsSinceMidnight();
         const std::uint32_t after = CLibraryTimeOfDay();
         ASSERT_LT(read, kDay);
-        // Between the C library's two readings, give or take a few milliseconds.
-        ASSERT_LE(Apart(before, read) + Apart(read, after), Apart(before, after) + 10)
+        // Between the C library's two readings, give or take its resolution and a few milliseconds.
+        ASSERT_LE(Apart(before, read) + Apart(read, after), Apart(before, after) + 2 * kLibraryResolution + 10)
             << "read " << read << " between " << before << " and " << after;
         seen.insert(read);
     }

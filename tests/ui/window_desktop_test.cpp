@@ -265,6 +265,28 @@ TEST(WindowPlaces, EachWindowKeepsItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust)
     EXPECT_EQ(about.pos(), QPoint(450, 190));
 }
 
+// On a screen with room for them (window_tests.wide_screen runs these on one of
+// 1280 x 1024) both windows stand at their given places.
+TEST(WindowPlaces, BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (qEnvironmentVariableIsSet("LUMAREK_WIDE_SCREEN")) {
+        ASSERT_EQ(screen->availableGeometry(), QRect(0, 0, 1280, 1024));
+    } else if (screen->availableGeometry().width() < 1280) {
+        GTEST_SKIP() << "runs on a screen of 1280 x 1024";
+    }
+    SteppingClock clock;
+    TQuizRandom random;
+    TFormatka2 main(random, clock);
+    TFO_programie about(&main);
+    main.show();
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(main.pos(), QPoint(258, 119));
+    EXPECT_EQ(about.pos(), QPoint(443, 183));
+}
+
 // ---- Scaled screens. These run with QT_SCALE_FACTOR=2 (see window_tests.cmake)
 // and are skipped at scale 1.
 

@@ -56,7 +56,6 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
-    EXPECT_EQ(window.pos(), QPoint(258, 119));
     struct Case {
         const char* name;
         QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it
@@ -303,6 +302,7 @@ TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
         EXPECT_EQ(Joined(back.lines[line]), QString::fromUtf8(expected[line])) << line;
     }
     EXPECT_TRUE(Joined(back.lines[5]).startsWith(QStringLiteral("Data ukończenia testu: ")));
+    // The certificate picture, drawn for paper at 1337 × 897, whole.
     EXPECT_EQ(PictureSizes(file), std::vector<QSize>{QSize(1337, 897)});
     // The round has begun again.
     EXPECT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 1"));

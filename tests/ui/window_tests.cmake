@@ -20,6 +20,16 @@ add_test(NAME window_tests.scale_2 COMMAND window_tests --gtest_filter=ScaledScr
 set_tests_properties(window_tests.scale_2 PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 
+# The windows' places on a screen with room for them; the other tests run on
+# the offscreen platform's own screen of 800 x 800.
+set(lumarek_wide_screen "${CMAKE_CURRENT_BINARY_DIR}/wide-screen.json")
+file(WRITE "${lumarek_wide_screen}"
+  "{ \"screens\": [ { \"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": 1280, \"height\": 1024 } ] }\n")
+add_test(NAME window_tests.wide_screen
+  COMMAND window_tests --gtest_filter=WindowPlaces.BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
+set_tests_properties(window_tests.wide_screen PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${lumarek_wide_screen};LUMAREK_WIDE_SCREEN=1")
+
 # The layout with few fonts: a fontconfig set-up that knows only the DejaVu and
 # the Liberation fonts (the package depends on fonts-liberation), as on a machine
 # that has nothing else.
