@@ -33,7 +33,7 @@ lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMP
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
 tidy_log=$(mktemp)
 # One file at a time on every core.
-if ! git ls-files -- 'engine/*.cpp' 'ui/*.cpp' |
+if ! git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' |
   xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
   grep -v 'warnings generated' "$tidy_log"
   rm -f "$tidy_log"
