@@ -35,7 +35,7 @@ lumarek_sudo() {
 # What building and starting the program alone needs (scripts/run.sh).
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_PROGRAM_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation
 )
 

@@ -47,8 +47,9 @@ if missing_packages; then
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  # The program alone: no tests, no benchmarks.
-  stage "configuring (build-run/)" cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  # The program alone: no tests, no benchmarks. Ninja, whose build with nothing to do takes
+  # a few hundredths of a second (make needs about a second for the same).
+  stage "configuring (build-run/)" cmake -S "$LUMAREK_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 fi
 stage "building lumarek" cmake --build "$build" --target lumarek -j"$(nproc)"
 echo "run.sh: starting Lumarek"
