@@ -33,7 +33,7 @@ public:
     const std::string& Cell(int row, TPrefixColumn column) const;
 
 private:
-    std::array<std::array<std::string, kPrefixColumns>, kPrefixRows> cells_{};
+    std::array<std::array<std::string, kPrefixColumns>, kPrefixRows> cells_;
     bool filled_ = false;
 };
 

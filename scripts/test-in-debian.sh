@@ -70,6 +70,8 @@ cleanup() {
   exit "$rc"
 }
 trap cleanup EXIT
+trap "exit 130" INT
+trap "exit 143" TERM
 
 stage() { echo "== [$codename] $* ($(date -u +%H:%M:%S))"; }
 

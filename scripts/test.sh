@@ -20,19 +20,21 @@ fi
 cd "$LUMAREK_ROOT"
 
 stage() { echo "== $* ($(date -u +%H:%M:%S))"; }
+jobs=$(nproc)
 
 stage "Formatting ($(clang-format --version | sed 's/.*clang-format version \([^ ]*\).*/clang-format \1/'))"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
 
 stage "Optimised build with GCC ($(g++ -dumpfullversion)), $(cmake --version | head -n 1)"
 lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
 
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
 tidy_log=$(mktemp)
-if ! git ls-files -- 'engine/*.cpp' 'ui/*.cpp' | xargs clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
+# One file at a time on every core.
+if ! git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' |
+  xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
   grep -v 'warnings generated' "$tidy_log"
   rm -f "$tidy_log"
   exit 1

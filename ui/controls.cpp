@@ -56,6 +56,31 @@ QFont ClassicFont(const QString& family, int pixels, bool bold, bool italic, boo
     return WithStandIn(font);
 }
 
+QString LayoutText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont LayoutFont(const layout::TFont& font)
+{
+    return ClassicFont(LayoutText(font.Family), font.Pixels, font.Bold, font.Italic, font.Underline);
+}
+
+QColor LayoutColour(const layout::TColour& colour, const QPalette& palette)
+{
+    switch (colour.System) {
+    case layout::TSystemColour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case layout::TSystemColour::ThreeDLight:
+        return ThreeDLight(palette);
+    case layout::TSystemColour::WindowText:
+        return palette.color(QPalette::WindowText);
+    case layout::TSystemColour::None:
+        break;
+    }
+    return {colour.R, colour.G, colour.B};
+}
+
 QPoint FittedPlace(const QRect& frame, const QRect& available)
 {
     const auto fit = [](int start, int length, int areaStart, int areaLength) {

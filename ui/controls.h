@@ -3,6 +3,7 @@
 // The small controls the main window is built of: shapes, pictures, bevels, the
 // panel, the pie gauge, the count field, the push buttons and the embossed pairs.
 
+#include "layout.h"
 #include "quiz.h"
 
 #include <QAbstractSpinBox>
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace lumarek {
 
@@ -42,6 +44,15 @@ QPoint FittedPlace(const QRect& frame, const QRect& available);
 // shown, moved as FittedPlace says to fit the available area of the screen
 // there; again once its frame's size is known, if the desktop reports it late.
 void PlaceOnScreen(QWidget* window, const QPoint& place);
+
+// A text of the windows' layout (UTF-8).
+QString LayoutText(std::string_view text);
+
+// A font of the windows' layout, with its stand-in where the classic face is missing.
+QFont LayoutFont(const layout::TFont& font);
+
+// A colour of the windows' layout: a fixed one as it is, a system one from the palette.
+QColor LayoutColour(const layout::TColour& colour, const QPalette& palette);
 
 // A picture drawn transparent wherever it has the colour of its bottom-left pixel.
 QPixmap KeyedPixmap(const QImage& picture);

@@ -1,6 +1,7 @@
 #include "formatka2_Unit.h"
 
 #include "certificate.h"
+#include "layout.h"
 #include "message_box.h"
 
 #include <QDialog>
@@ -10,73 +11,73 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <string_view>
+#include <vector>
 
 using namespace lumarek;
 
 namespace {
 
-const QColor kHatch(0xE1, 0xE3, 0xDD);
-const QColor kDisc(0xEE, 0xEC, 0xDD);
-const QColor kEmbossLight(0xE2, 0xDE, 0xC2);
-const QColor kDarkRed(0x40, 0x00, 0x00);
-const QColor kGrey(0x80, 0x80, 0x80);
-
-constexpr int kAnswerWidth = 180;
-constexpr int kAnswerHeight = 32;
-constexpr int kLeftColumn = 125;
-constexpr int kRightColumn = 340;
-
-QFont Arial(int pixels, bool bold = false, bool italic = false, bool underline = false)
-{
-    return ClassicFont(QStringLiteral("Arial"), pixels, bold, italic, underline);
-}
+namespace L = lumarek::layout;
 
 template <typename T>
-T* Named(T* widget, const char* name)
+T* Named(T* widget, const L::TControl& control)
 {
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(LayoutText(control.Name));
     return widget;
 }
 
+QString Text(const L::TControl& control) { return QString::fromStdString(control.Text); }
+
+QRect Box(const L::TControl& control) { return {control.Left, control.Top, control.Width, control.Height}; }
+
 // A label that sizes itself to its text on one line.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font,
-                  const QColor& colour)
+QLabel* MakeLabel(QWidget* parent, const L::TControl& control, const QPalette& palette)
 {
-    auto* label = Named(new QLabel(parent), name);
+    auto* label = Named(new QLabel(parent), control);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
-    label->setFont(font);
-    SetTextColour(label, colour);
-    label->setText(text);
-    label->move(left, top);
+    label->setFont(LayoutFont(control.Font));
+    SetTextColour(label, LayoutColour(control.Colour, palette));
+    label->setText(Text(control));
+    label->move(control.Left, control.Top);
     label->resize(label->sizeHint());
+    if (control.Opaque) {
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Button);
+    }
     return label;
 }
 
-TShape* MakeShape(QWidget* parent, const char* name, TShape::TKind kind, const QBrush& brush, const QRect& box,
-                  int corner = 0)
+TShape* MakeShape(QWidget* parent, const L::TControl& control, const QPalette& palette)
 {
-    auto* shape = Named(new TShape(parent, kind, brush, corner), name);
-    shape->setGeometry(box);
+    const TShape::TKind kind = control.Kind == L::TKind::Circle      ? TShape::TKind::Circle
+                               : control.Kind == L::TKind::RoundRect ? TShape::TKind::RoundRect
+                                                                     : TShape::TKind::Rectangle;
+    const QColor colour = LayoutColour(control.Colour, palette);
+    const QBrush brush = control.Fill == L::TFill::CrossHatch ? HatchBrush(colour) : QBrush(colour);
+    auto* shape = Named(new TShape(parent, kind, brush, control.Corner), control);
+    shape->setGeometry(Box(control));
     return shape;
 }
 
-TBitBtn* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& box, const QFont& font)
+TBitBtn* MakeButton(QWidget* parent, const L::TControl& control)
 {
-    auto* button = Named(new TBitBtn(parent, caption), name);
-    button->setFont(font);
-    button->setGeometry(box);
+    auto* button = Named(new TBitBtn(parent, Text(control)), control);
+    button->setFont(LayoutFont(control.Font));
+    button->setGeometry(Box(control));
     return button;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& box)
+QCheckBox* MakeCheckBox(QWidget* parent, const L::TControl& control, const QPalette& palette)
 {
-    auto* box_ = Named(new QCheckBox(caption, parent), name);
-    box_->setFont(Arial(16));
-    SetTextColour(box_, Qt::black);
+    auto* box = Named(new QCheckBox(Text(control), parent), control);
+    box->setFont(LayoutFont(control.Font));
+    SetTextColour(box, LayoutColour(control.Colour, palette));
     // Styles whose box and gap are wider than the classic 13 + 4 pixels still show the whole caption.
-    box_->setGeometry(box.adjusted(0, 0, std::max(0, box_->sizeHint().width() - box.width()), 0));
-    return box_;
+    box->setGeometry(Box(control).adjusted(0, 0, std::max(0, box->sizeHint().width() - control.Width), 0));
+    return box;
 }
 
 } // namespace
@@ -86,17 +87,18 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       quiz_(*this, random, clock)
 {
-    setObjectName(QStringLiteral("Formatka2"));
+    const L::TWindow& layout = L::MainWindow();
+    setObjectName(LayoutText(layout.Name));
     // Before any control is made: the fixed colours of the layout are drawn against these.
     setPalette(ClassicPalette());
-    setWindowTitle(QStringLiteral("Lumarek"));
+    setWindowTitle(LayoutText(layout.Caption));
     setWindowIcon(ApplicationIcon());
-    setFixedSize(kClientWidth, kClientHeight);
-    PlaceOnScreen(this, QPoint(258, 119));
+    setFixedSize(layout.ClientWidth, layout.ClientHeight);
+    PlaceOnScreen(this, QPoint(layout.Left, layout.Top));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     // The window font; only the answer buttons use it.
-    setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(LayoutFont(layout.Font));
     // The window takes the focus when START hides the panel, but neither Tab nor a
     // click gives it the focus: a click on the background, a label, a shape or the
     // panel leaves the focus where it was.
@@ -110,124 +112,89 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
 
 void TFormatka2::CreateLayout()
 {
-    MakeShape(this, "Shape8", TShape::TKind::Rectangle, HatchBrush(kHatch), QRect(0, 0, 702, 513));
-    MakeShape(this, "Shape3", TShape::TKind::Circle, kDisc, QRect(412, 202, 665, 545));
-    MakeShape(this, "Shape1", TShape::TKind::RoundRect, ThreeDLight(palette()), QRect(-24, 16, 713, 31), 7);
-    Named(new TImage(this, KeyedPicture(QStringLiteral(":/logo.png")), QSize(82, 72)), "Image1")->move(8, 8);
-    QLabel* label1 = MakeLabel(this, "Label1", 120, 24, QStringLiteral("LUMAREK"), Arial(16, true), kEmbossLight);
-
-    Gauge1 = Named(new TGauge(this), "Gauge1");
-    Gauge1->setGeometry(544, 360, 145, 145);
-    Gauge1->setAccessibleName(QStringLiteral("SKUTECZNOŚĆ"));
-    Gauge1->SetValues(0, quiz_.GaugeMax(), quiz_.Score());
-
-    MakeLabel(this, "Label2", 568, 328, QStringLiteral("SKUTECZNOŚĆ"), Arial(16, true), kDarkRed);
-    MakeShape(this, "Shape2", TShape::TKind::Circle, kDisc, QRect(-232, 408, 497, 345));
-    QLabel* label4 = MakeLabel(this, "Label4", 118, 22, QStringLiteral("LUMAREK"), Arial(16, true), kDarkRed);
-    heading_ = TEmbossedPair(label1, label4);
-
-    const QString task = QStringLiteral("TREŚĆ ZADANIA");
-    QLabel* label7 = MakeLabel(this, "Label7", 56, 104, task, Arial(16, true), kEmbossLight);
-    QLabel* label8 = MakeLabel(this, "Label8", 54, 102, task, Arial(16, true), Qt::black);
-    question_ = TEmbossedPair(label7, label8);
-
-    const QString number = QStringLiteral("Numer zadania: 1");
-    QLabel* label9 = MakeLabel(this, "Label9", 544, 56, number, Arial(15, true), kEmbossLight);
-    QLabel* label10 = MakeLabel(this, "Label10", 542, 54, number, Arial(15, true), Qt::black);
-    number_ = TEmbossedPair(label9, label10);
-    number_.SetVisible(false);
-
     certificatePicture_ = QImage(QStringLiteral(":/certificate.png"));
-    // Drawn for the paper, at a finer grain than the place it holds in the window.
-    auto* image2 = Named(new TImage(this, QIcon(QPixmap::fromImage(certificatePicture_)), QSize(401, 269)), "Image2");
-    image2->setGeometry(96, 8, 401, 269);
-    image2->hide();
+    std::map<std::string_view, QLabel*> labels;
+    for (const L::TControl& control : L::MainWindowControls()) {
+        QWidget* parent = control.Parent == L::kPanel ? static_cast<QWidget*>(Panel1) : this;
+        QWidget* made = nullptr;
+        switch (control.Kind) {
+        case L::TKind::Rectangle:
+        case L::TKind::Circle:
+        case L::TKind::RoundRect:
+            made = MakeShape(parent, control, palette());
+            break;
+        case L::TKind::Picture: {
+            // The certificate's picture is drawn for the paper, at a finer grain
+            // than the place it holds in the window.
+            const QIcon picture = control.Picture == L::TPicture::Certificate
+                                      ? QIcon(QPixmap::fromImage(certificatePicture_))
+                                      : KeyedPicture(QStringLiteral(":/logo.png"));
+            made = Named(new TImage(parent, picture, QSize(control.Width, control.Height)), control);
+            made->move(control.Left, control.Top);
+            break;
+        }
+        case L::TKind::Label:
+        case L::TKind::Link:
+            made = labels[control.Name] = MakeLabel(parent, control, palette());
+            break;
+        case L::TKind::Gauge:
+            made = Gauge1 = Named(new TGauge(parent), control);
+            Gauge1->setGeometry(Box(control));
+            Gauge1->SetValues(0, quiz_.GaugeMax(), quiz_.Score());
+            break;
+        case L::TKind::Bevel:
+            made = Named(new TBevel(parent), control);
+            made->setGeometry(Box(control));
+            break;
+        case L::TKind::Panel:
+            made = Panel1 = Named(new TPanel(parent), control);
+            Panel1->setGeometry(Box(control));
+            break;
+        case L::TKind::Button:
+        case L::TKind::PictureButton: {
+            TBitBtn* button = MakeButton(parent, control);
+            if (control.Picture == L::TPicture::Start) {
+                button->SetGlyph(KeyedPicture(QStringLiteral(":/start.png")), QSize(17, 16));
+            }
+            made = button;
+            break;
+        }
+        case L::TKind::CheckBox:
+            made = MakeCheckBox(parent, control, palette());
+            break;
+        case L::TKind::SpinEdit:
+            made = SpinEdit1 = Named(new TSpinEdit(parent), control);
+            SpinEdit1->setFont(LayoutFont(control.Font));
+            SpinEdit1->setGeometry(Box(control));
+            break;
+        case L::TKind::AnswerButton:
+            // Made at run time, by FormCreate.
+            break;
+        }
+        if (!made) continue;
+        if (!control.Visible) made->hide();
+        if (!control.Enabled) made->setEnabled(false);
+    }
 
-    const QFont stopFont = Arial(13, true, true);
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("STOP "), QRect(8, 480, 97, 25), stopFont);
-    BitBtn3 = MakeButton(this, "BitBtn3", QStringLiteral("DALEJ "), QRect(8, 448, 97, 25), stopFont);
+    heading_ = TEmbossedPair(labels.at("Label1"), labels.at("Label4"));
+    question_ = TEmbossedPair(labels.at("Label7"), labels.at("Label8"));
+    number_ = TEmbossedPair(labels.at("Label9"), labels.at("Label10"));
+    panelHeading_ = TEmbossedPair(labels.at("Label5"), labels.at("Label6"));
+    Gauge1->setAccessibleName(labels.at("Label2")->text());
+    SpinEdit1->setAccessibleName(labels.at("Label3")->text());
+    labels.at("Label3")->setBuddy(SpinEdit1);
+    for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
+        checkBoxes_[i] = Panel1->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1));
+    }
+
+    const auto button = [this](const char* name) { return findChild<TBitBtn*>(QLatin1String(name)); };
+    BitBtn1 = button("BitBtn1");
+    BitBtn2 = button("BitBtn2");
+    BitBtn3 = button("BitBtn3");
+    Button1 = button("Button1");
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn3Click(); }); });
-    // Under the settings panel they cannot be pressed.
-    BitBtn2->setEnabled(false);
-    BitBtn3->setEnabled(false);
-
-    Panel1 = Named(new TPanel(this), "Panel1");
-    Panel1->setGeometry(8, 96, 689, 409);
-    CreatePanel();
-}
-
-void TFormatka2::CreatePanel()
-{
-    QWidget* panel = Panel1;
-    MakeShape(panel, "Shape7", TShape::TKind::RoundRect, HatchBrush(kHatch), QRect(8, 8, 487, 49), 12);
-    QLabel* label3 = MakeLabel(panel, "Label3", 24, 80, QStringLiteral("Z ilu pytań ma się składać runda?"), Arial(16),
-                               palette().color(QPalette::WindowText));
-    label3->setAutoFillBackground(true);
-    label3->setBackgroundRole(QPalette::Button);
-    MakeShape(panel, "Shape4", TShape::TKind::RoundRect, ThreeDLight(palette()), QRect(8, 16, 321, 31), 7);
-    const QString parameters = QStringLiteral("OKREŚL PARAMETRY");
-    QLabel* label5 = MakeLabel(panel, "Label5", 24, 24, parameters, Arial(16, true), kEmbossLight);
-    QLabel* label6 = MakeLabel(panel, "Label6", 22, 22, parameters, Arial(16, true), kDarkRed);
-    panelHeading_ = TEmbossedPair(label5, label6);
-    MakeShape(panel, "Shape5", TShape::TKind::RoundRect, HatchBrush(kHatch), QRect(440, 8, 239, 369), 59);
-
-    struct HelpLine {
-        const char* name;
-        int left, top;
-        const char* caption;
-    };
-    const auto help = [panel](const HelpLine& line, const QFont& font) {
-        MakeLabel(panel, line.name, line.left, line.top, QString::fromUtf8(line.caption), font, kGrey);
-    };
-    static constexpr HelpLine kBeforeBevels[] = {
-        {"Label15", 488, 32, "Przeczytaj  kilkakrotnie  nazwy "},
-        {"Label16", 456, 48, "przedrostków oraz odpowiadające im"},
-        {"Label17", 456, 64, "symbole  oraz  liczby ,  a  następnie"},
-        {"Label18", 456, 80, "przeprowadź kilkakrotnie  krótki test."},
-        {"Label19", 456, 96, "Jeżeli   rozwiążesz   go   na   ocenę "},
-        {"Label20", 456, 112, "przynajmniej dobrą, a test będzie się"},
-        {"Label22", 456, 176, "z zakresu przedrostków i wkleić ją do."},
-        {"Label23", 456, 192, "swojego zeszytu z fizyki"},
-    };
-    for (const HelpLine& line : kBeforeBevels) help(line, Arial(13, false, true));
-
-    for (const auto& [name, top] : {std::pair{"Bevel1", 64}, std::pair{"Bevel2", 120}, std::pair{"Bevel3", 184}}) {
-        Named(new TBevel(panel), name)->setGeometry(16, top, 337, 2);
-    }
-
-    help({"Label12", 456, 160, "cenzurkę"}, Arial(13, true, true, true));
-    help({"Label25", 517, 160, "potwierdzającą twoją wiedzę"}, Arial(13, false, true));
-    help({"Label11", 456, 128, "składał z minimum dwudziestu zadań"}, Arial(13, false, true));
-    help({"Label13", 456, 144, "będziesz   mógł   sobie   wydrukować"}, Arial(13, false, true));
-
-    SpinEdit1 = Named(new TSpinEdit(panel), "SpinEdit1");
-    SpinEdit1->setFont(Arial(16));
-    SpinEdit1->setGeometry(264, 76, 49, 28);
-    SpinEdit1->setAccessibleName(label3->text());
-    label3->setBuddy(SpinEdit1);
-
-    static constexpr struct {
-        const char* name;
-        int top, width;
-        const char* caption;
-    } kCheckBoxes[] = {
-        {"CheckBox1", 144, 281, "Tylko najczęściej używane przedrostki"},
-        {"CheckBox2", 208, 225, "Znam nazwy przedrostków"},
-        {"CheckBox3", 240, 249, "Znam oznaczenia przedrostków"},
-        {"CheckBox4", 272, 417, "Wiem jakie wykładniki potęg odpowiadają przedrostkom"},
-        {"CheckBox5", 304, 401, "Wiem jakie liczby oznaczają dane przedrostki"},
-    };
-    for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
-        const auto& box = kCheckBoxes[i];
-        checkBoxes_[i] =
-            MakeCheckBox(panel, box.name, QString::fromUtf8(box.caption), QRect(24, box.top, box.width, 17));
-    }
-
-    BitBtn1 = MakeButton(panel, "BitBtn1", QStringLiteral("  START"), QRect(24, 352, 409, 33), Arial(13));
-    BitBtn1->SetGlyph(KeyedPicture(QStringLiteral(":/start.png")), QSize(17, 16));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
-    Button1 = MakeButton(panel, "Button1", QStringLiteral("O programie"), QRect(440, 352, 233, 33), Arial(13));
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 }
 
@@ -236,9 +203,9 @@ void TFormatka2::FormCreate()
     quiz_.FormCreate();
     // Made after the layout, so they lie above the panel.
     for (int b = 1; b <= kAnswerButtons; ++b) {
-        auto* button = new TODP(this, QString());
-        button->setObjectName(QStringLiteral("ODP%1").arg(b));
-        button->setGeometry(b <= 8 ? kLeftColumn : kRightColumn, InitialTop(b), kAnswerWidth, kAnswerHeight);
+        const L::TControl& control = L::Control(L::kMainWindow, L::AnswerButtonName(b));
+        auto* button = Named(new TODP(this, QString()), control);
+        button->setGeometry(Box(control));
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, b] { Guarded([this, b] { AnswerClick(b); }); });
         answerButtons_[static_cast<std::size_t>(b - 1)] = button;
@@ -247,11 +214,18 @@ void TFormatka2::FormCreate()
 
 void TFormatka2::SetTabOrder()
 {
-    std::vector<QWidget*> order{SpinEdit1};
-    order.insert(order.end(), checkBoxes_.begin(), checkBoxes_.end());
-    order.insert(order.end(), {BitBtn1, Button1, BitBtn2, BitBtn3});
-    order.insert(order.end(), answerButtons_.begin(), answerButtons_.end());
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // The controls Tab visits, in the order of the layout's tab numbers.
+    std::vector<const L::TControl*> stops;
+    for (const L::TControl& control : L::MainWindowControls()) {
+        if (control.TabOrder > 0) stops.push_back(&control);
+    }
+    std::sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+    QWidget* previous = nullptr;
+    for (const L::TControl* control : stops) {
+        auto* widget = findChild<QWidget*>(LayoutText(control->Name));
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void TFormatka2::Guarded(const std::function<void()>& handler)

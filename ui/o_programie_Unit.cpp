@@ -3,6 +3,7 @@
 #include "about_config.h"
 #include "accessibility.h"
 #include "controls.h"
+#include "layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 using namespace lumarek;
 
@@ -83,37 +86,26 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-const QColor kNavy(0x00, 0x00, 0x80);
-
-QFont Font(const char* family, int pixels, bool bold = false, bool underline = false)
-{
-    return ClassicFont(QString::fromLatin1(family), pixels, bold, false, underline);
-}
+namespace L = lumarek::layout;
 
 template <typename T>
-T* Place(T* label, const char* name, const QRect& box, const QString& text, const QFont& font)
+T* Place(T* label, const L::TControl& control, const QString& text)
 {
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(LayoutText(control.Name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    label->setFont(LayoutFont(control.Font));
     label->setText(text);
     // Labels grow to fit their text, within the window.
-    const int room = TFO_programie::kClientWidth - box.left();
-    label->setGeometry(box.left(), box.top(), std::min(room, std::max(box.width(), label->sizeHint().width())),
-                       box.height());
+    const int room = L::AboutWindow().ClientWidth - control.Left;
+    label->setGeometry(control.Left, control.Top, std::min(room, std::max(control.Width, label->sizeHint().width())),
+                       control.Height);
     // Opaque, in the window's button-face colour.
-    label->setAutoFillBackground(true);
+    label->setAutoFillBackground(control.Opaque);
     label->setBackgroundRole(QPalette::Button);
     label->setForegroundRole(QPalette::WindowText);
+    if (control.Colour.System == L::TSystemColour::None)
+        SetTextColour(label, LayoutColour(control.Colour, label->palette()));
     return label;
-}
-
-// Underlined navy text on a transparent background under a hand cursor.
-void MakeLink(TLinkLabel* label)
-{
-    SetTextColour(label, kNavy);
-    label->setAutoFillBackground(false);
-    label->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace
@@ -123,48 +115,66 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), config_(config)
 {
-    setObjectName(QStringLiteral("FO_programie"));
+    const L::TWindow& layout = L::AboutWindow();
+    setObjectName(LayoutText(layout.Name));
     // The navy texts are meant for the classic light face, whatever the desktop's colours.
     setPalette(ClassicPalette());
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(LayoutText(layout.Caption));
     setWindowModality(Qt::ApplicationModal);
     setModal(true);
-    setFixedSize(kClientWidth, kClientHeight);
-    PlaceOnScreen(this, QPoint(443, 183));
+    setFixedSize(layout.ClientWidth, layout.ClientHeight);
+    PlaceOnScreen(this, QPoint(layout.Left, layout.Top));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setFont(Font("MS Sans Serif", 11));
+    setFont(LayoutFont(layout.Font));
 
-    Label13 = Place(new QLabel(this), "Label13", QRect(8, 8, 170, 20), QStringLiteral("Lumarek"),
-                    Font("MS Sans Serif", 16, true));
-    SetTextColour(Label13, kNavy);
-    Label2 =
-        Place(new QLabel(this), "Label2", QRect(8, 32, 34, 16), QStringLiteral("Autor:"), Font("MS Sans Serif", 13));
-    Label6 = Place(new QLabel(this), "Label6", QRect(48, 32, 115, 16), config_.Author + QLatin1Char(','),
-                   Font("MS Sans Serif", 13));
-    Label1 = Place(new QLabel(this), "Label1", QRect(8, 56, 235, 16), config_.MakerLine, Font("Arial", 13, true));
-    Label15 = Place(new QLabel(this), "Label15", QRect(8, 80, 121, 16), QStringLiteral("Wersja produktu: 2.0"),
-                    Font("MS Sans Serif", 13));
-    Label16 = Place(new QLabel(this), "Label16", QRect(8, 96, 117, 16), QStringLiteral("Rok produkcji: 2003"),
-                    Font("MS Sans Serif", 13));
-    Label5 = Place(new TLinkLabel(this), "Label5", QRect(8, 120, 119, 16), WebsiteCaption(config_.Website),
-                   Font("MS Sans Serif", 13, false, true));
-    MakeLink(Label5);
-    Label17 = Place(new TLinkLabel(this), "Label17", QRect(8, 136, 143, 16), config_.Email,
-                    Font("MS Sans Serif", 13, false, true));
-    MakeLink(Label17);
+    // The texts this deployment configured; the others are the layout's own.
+    const std::map<std::string_view, QString> configured{
+        {"Label6", config_.Author + QLatin1Char(',')},
+        {"Label1", config_.MakerLine},
+        {"Label5", WebsiteCaption(config_.Website)},
+        {"Label17", config_.Email},
+    };
+    for (const L::TControl& control : L::AboutWindowControls()) {
+        const auto own = configured.find(control.Name);
+        const QString text = own != configured.end() ? own->second : QString::fromStdString(control.Text);
+        switch (control.Kind) {
+        case L::TKind::Label:
+            Place(new QLabel(this), control, text);
+            break;
+        case L::TKind::Link: {
+            // Underlined navy text on a transparent background under a hand cursor.
+            auto* link = Place(new TLinkLabel(this), control, text);
+            link->setCursor(Qt::PointingHandCursor);
+            break;
+        }
+        case L::TKind::Button:
+            Button1 = new QPushButton(text, this);
+            Button1->setObjectName(LayoutText(control.Name));
+            Button1->setFont(LayoutFont(control.Font));
+            Button1->setGeometry(control.Left, control.Top, control.Width, control.Height);
+            break;
+        default:
+            break;
+        }
+    }
+    const auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    Label13 = label("Label13");
+    Label2 = label("Label2");
+    Label6 = label("Label6");
+    Label1 = label("Label1");
+    Label15 = label("Label15");
+    Label16 = label("Label16");
+    Label5 = findChild<TLinkLabel*>(QStringLiteral("Label5"));
+    Label17 = findChild<TLinkLabel*>(QStringLiteral("Label17"));
     connect(Label5, &TLinkLabel::clicked, this, &TFO_programie::L);
     connect(Label17, &TLinkLabel::clicked, this, &TFO_programie::Label17Click);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(Font("Arial", 13));
-    Button1->setGeometry(168, 128, 97, 25);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TFO_programie::Button1Click);
     // The only control that takes the focus.
-    for (QLabel* label : findChildren<QLabel*>()) label->setFocusPolicy(Qt::NoFocus);
+    for (QLabel* each : findChildren<QLabel*>()) each->setFocusPolicy(Qt::NoFocus);
     Button1->setFocus(Qt::OtherFocusReason);
 }
 

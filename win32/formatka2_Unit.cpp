@@ -280,6 +280,12 @@ void TFormatka2::ApplyLayout()
             continue;
         }
         int width = Scale(c.Width, dpi_);
+        if (c.Kind == TKind::CheckBox) {
+            // Where the face is wider than the classic one, the whole caption still shows
+            // (the box and its gap are 13 + 4 pixels).
+            const SIZE text = TextSize(child, Fonts().Get(c.Font, dpi_), WindowText(child));
+            width = std::max(width, static_cast<int>(text.cx) + Scale(13 + 4 + 2, dpi_));
+        }
         if (c.Kind == TKind::SpinEdit) {
             const int arrows = Scale(kUpDownWidth, dpi_);
             width -= arrows;

@@ -70,26 +70,28 @@ TEST(QuizRandom, SameSeedSameSequence)
 
 constexpr std::uint32_t kDay = 86'400'000;
 
-// Milliseconds since local midnight by the C library's own clock, and how far
-// that reading may be off: to the millisecond where the library tells
-// fractions of a second, else to the second.
-#if defined(TIME_UTC)
+// Milliseconds since local midnight by the C library's own clock (on Windows,
+// the system's), and how far that reading may be off: to the millisecond where
+// it tells fractions of a second, else to the second.
+#if defined(_WIN32)
+// The system's own local time, to the millisecond.
 constexpr std::uint32_t kLibraryResolution = 1;
 std::uint32_t CLibraryTimeOfDay()
 {
-#ifdef _WIN32
-    // Windows' C library has no timespec_get: the system's own local time instead.
     SYSTEMTIME local{};
     GetLocalTime(&local);
     return static_cast<std::uint32_t>(((local.wHour * 60L + local.wMinute) * 60L + local.wSecond) * 1000L +
                                       local.wMilliseconds);
-#else
+}
+#elif defined(TIME_UTC)
+constexpr std::uint32_t kLibraryResolution = 1;
+std::uint32_t CLibraryTimeOfDay()
+{
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
     const std::tm local = *std::localtime(&now.tv_sec);
     const long seconds = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
     return static_cast<std::uint32_t>(seconds * 1000 + now.tv_nsec / 1'000'000);
-#endif
 }
 #else
 constexpr std::uint32_t kLibraryResolution = 1000;

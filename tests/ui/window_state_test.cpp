@@ -56,6 +56,11 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
 TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
 {
+    {
+        // The window's place as given, before it is shown and fitted to the screen.
+        TFormatka2 unshown{random, clock};
+        EXPECT_EQ(unshown.pos(), QPoint(258, 119));
+    }
     struct Case {
         const char* name;
         QPoint topLeft; // in the window; the panel's controls at 8, 96 plus their place on it

@@ -5,7 +5,6 @@
 # Needs root or password-less sudo to set up the queue (exits 77, skipped,
 # without); leaves the machine's queues and default as it found them.
 set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 driver=$1
 program=$2
 skip=77
