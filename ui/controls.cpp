@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -98,6 +100,15 @@ public:
     {
         window->move(place);
         window->installEventFilter(this);
+        // Desktops report a window's frame a little after it appears; until then
+        // the window is fitted by its own size, then once more with its frame.
+        frameWatch_.setInterval(50);
+        connect(&frameWatch_, &QTimer::timeout, this, [this] {
+            if (FrameKnown() || ++frameChecks_ > 40) {
+                frameWatch_.stop();
+                if (FrameKnown()) Fit(false);
+            }
+        });
     }
 
 protected:
@@ -105,30 +116,52 @@ protected:
     {
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
-            frameKnown_ = window_->frameGeometry() != window_->geometry();
-            Fit();
-        } else if (shown_ && !frameKnown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                   window_->frameGeometry() != window_->geometry()) {
-            frameKnown_ = true;
-            Fit();
+            Fit(true);
+            if (!FrameKnown()) frameWatch_.start();
+        } else if (frameWatch_.isActive() && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   FrameKnown()) {
+            frameWatch_.stop();
+            Fit(false);
         }
         return false;
     }
 
 private:
-    void Fit()
+    // The frame the desktop has put around the window; null until it has reported one.
+    QMargins Frame() const
+    {
+        const QWindow* handle = window_->windowHandle();
+        const QMargins frame = handle ? handle->frameMargins() : QMargins();
+        const bool sound = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+        return sound ? frame : QMargins();
+    }
+    bool FrameKnown() const { return !Frame().isNull(); }
+
+    // showing: called as the window is about to appear, when its own place
+    // still decides where it appears.
+    void Fit(bool showing)
     {
         QScreen* screen = QGuiApplication::screenAt(place_);
         if (!screen) screen = window_->screen();
         if (!screen) return;
-        const QPoint fitted = FittedPlace(QRect(place_, window_->frameGeometry().size()), screen->availableGeometry());
-        if (window_->pos() != fitted) window_->move(fitted);
+        const QMargins frame = Frame();
+        const QSize frameSize = window_->size().grownBy(frame);
+        const QPoint fitted = FittedPlace(QRect(place_, frameSize), screen->availableGeometry());
+        if (showing || !window_->windowHandle()) {
+            // Not on screen yet: the window's own place decides where it appears.
+            if (window_->pos() != fitted) window_->move(fitted);
+            return;
+        }
+        // The frame's corner goes to `fitted`: the window itself lies inside the frame.
+        const QPoint client = fitted + QPoint(frame.left(), frame.top());
+        if (window_->windowHandle()->position() != client) window_->windowHandle()->setPosition(client);
     }
 
     QWidget* window_;
     QPoint place_;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
     bool shown_ = false;
-    bool frameKnown_ = false;
 };
 
 } // namespace
