@@ -8,7 +8,7 @@ LUMAREK_PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format clang-tidy fonts-liberation
+  clang-format clang-tidy fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils
   cups cups-bsd printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file
