@@ -236,22 +236,32 @@ TEST(FittedPlace, KeepsThePlaceWhenTheWindowFitsElseMovesItTheLeastAmount)
     for (const Case& c : cases) EXPECT_EQ(FittedPlace(c.frame, c.available), c.place) << c.label;
 }
 
+// Both windows, made as the program makes them and shown.
+class WindowPlaces : public ::testing::Test {
+protected:
+    SteppingClock clock;
+    TQuizRandom random;
+    TFormatka2 main{random, clock};
+    TFO_programie about{&main};
+
+    void ShowBoth()
+    {
+        main.show();
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    }
+};
+
 // The offscreen platform's screen is 800 x 800, and its windows have thin frames.
 // The main window (702 x 513 and its frame, at 258, 119) would reach past 960 and
 // moves left until its frame's right edge is the screen's; the About window
 // (281 x 179 and its frame, at 443, 183) fits where it is.
-TEST(WindowPlaces, EachWindowKeepsItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust)
+TEST_F(WindowPlaces, EachWindowKeepsItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_EQ(screen->availableGeometry(), QRect(0, 0, 800, 800));
-    SteppingClock clock;
-    TQuizRandom random;
-    TFormatka2 main(random, clock);
-    TFO_programie about(&main);
-    main.show();
-    about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_NO_FATAL_FAILURE(ShowBoth());
     const int frameWidth = main.frameGeometry().width();
     ASSERT_GE(frameWidth, 702);
     ASSERT_LT(frameWidth, 720);
@@ -267,7 +277,7 @@ TEST(WindowPlaces, EachWindowKeepsItsPlaceWhereItFitsAndMovesOnlyAsFarAsItMust)
 
 // On a screen with room for them (window_tests.wide_screen runs these on one of
 // 1280 x 1024) both windows stand at their given places.
-TEST(WindowPlaces, BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
+TEST_F(WindowPlaces, BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (qEnvironmentVariableIsSet("LUMAREK_WIDE_SCREEN")) {
@@ -275,14 +285,7 @@ TEST(WindowPlaces, BothWindowsStandAtTheirGivenPlacesWhereTheyFit)
     } else if (screen->availableGeometry().width() < 1280) {
         GTEST_SKIP() << "runs on a screen of 1280 x 1024";
     }
-    SteppingClock clock;
-    TQuizRandom random;
-    TFormatka2 main(random, clock);
-    TFO_programie about(&main);
-    main.show();
-    about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_NO_FATAL_FAILURE(ShowBoth());
     EXPECT_EQ(main.pos(), QPoint(258, 119));
     EXPECT_EQ(about.pos(), QPoint(443, 183));
 }
