@@ -1,5 +1,6 @@
 // A few rendered pixels that pin the window's look.
 
+#include "parity_cases.h"
 #include "window_support.h"
 
 #include <QAccessible>
@@ -140,21 +141,13 @@ TEST_F(PixelsTest, GaugeSectorEndsAtItsShareOfTheCircle)
 
 TEST_F(PixelsTest, GaugeWritesItsShareInWholePerCentTruncated)
 {
-    struct Case {
-        int minimum, maximum, progress;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, 56, 22, "39%"}, {0, 11, 7, "63%"},   {0, 3, 2, "66%"}, {0, 10, 10, "100%"}, {0, 50, 50, "100%"},
-        {0, 10, 0, "0%"},   {0, 10, 12, "100%"}, {5, 5, 5, "0%"},  {10, 30, 15, "25%"},
-    };
     auto* gauge = Find<TGauge>("Gauge1");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(gauge);
-    for (const Case& c : cases) {
+    for (const parity::TGaugeCase& c : parity::kGaugeCases) {
         SCOPED_TRACE(::testing::Message() << c.progress << " in " << c.minimum << ".." << c.maximum);
         window.SetGauge(c.minimum, c.maximum, c.progress);
-        EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.text));
-        EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.text));
+        EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.shown));
     }
 }
 
