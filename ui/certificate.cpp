@@ -1,6 +1,6 @@
 #include "certificate.h"
 
-#include "controls.h"
+#include "fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // Start-up: the application, the main window, the About window, the message loop.
 
 #include "application.h"
-#include "controls.h"
 #include "formatka2_Unit.h"
 #include "o_programie_Unit.h"
+#include "pictures.h"
 #include "random_source.h"
 
 #include <QIcon>

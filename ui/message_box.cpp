@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include "controls.h"
+#include "palette.h"
 
 #include <QIcon>
 #include <QPushButton>

@@ -1,8 +1,10 @@
 #include "o_programie_Unit.h"
 
 #include "accessibility.h"
-#include "controls.h"
+#include "fonts.h"
 #include "layout.h"
+#include "palette.h"
+#include "placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
