@@ -13,10 +13,14 @@ namespace {
 
 TEST(SharedLineStep, IsTheExtendedPrecisionProductTruncated)
 {
-    // 1.3 held a little below itself: multiples of ten lose one.
+    // 1.3 held a little below itself: multiples of ten land just under a whole
+    // number and lose one, unless the product's rounding brings them back.
     static constexpr struct {
         int height, step;
-    } kCases[] = {{90, 116}, {170, 220}, {180, 233}, {190, 246}, {91, 118}, {100, 130}, {1, 1}, {0, 0}, {-5, 0}};
+    } kCases[] = {
+        {90, 116}, {170, 220}, {180, 233}, {190, 246}, {91, 118}, {100, 130},
+        {10, 13},  {1, 1},     {17, 22},   {0, 0},     {-5, 0},
+    };
     for (const auto& c : kCases) EXPECT_EQ(LineStep(c.height), c.step) << "height " << c.height;
 }
 
@@ -27,9 +31,11 @@ TEST(SharedLineStep, MatchesLongDoubleWhereItHasA64BitSignificand)
         GTEST_SKIP() << "long double has no 64-bit significand here";
     } else {
         int differences = 0;
-        for (int height = 1; height <= 20000; ++height) {
+        for (int height = 1; height <= 100000; ++height) {
             const int expected = static_cast<int>(static_cast<long double>(height) * 1.3L);
-            if (LineStep(height) != expected && ++differences <= 5) ADD_FAILURE() << "height " << height;
+            if (LineStep(height) != expected && ++differences <= 5) {
+                ADD_FAILURE() << "height " << height << ": " << LineStep(height) << " instead of " << expected;
+            }
         }
         EXPECT_EQ(differences, 0);
     }
