@@ -16,8 +16,19 @@ namespace {
 
 const char* const kNoDefaultPrinter = page::kNoDefaultPrinter;
 const char* const kPrinterNotValid = page::kPrinterNotValid;
+const char* const kPicture = ":/certificate.png";
 
 } // namespace
+
+QImage CertificatePicture() { return QImage(QLatin1String(kPicture)); }
+
+QIcon CertificatePictureIcon(const QSize& place)
+{
+    // Added with its size, a file is read only when a pixmap is asked of the icon.
+    QIcon icon;
+    icon.addFile(QLatin1String(kPicture), place);
+    return icon;
+}
 
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date)

@@ -401,7 +401,9 @@ TEST(Pictures, ScreenPicturesComeAtOneAndTwoTimesTheirSize)
 
 TEST(Pictures, CertificatePictureReachesThePaperAtThreeHundredPixelsPerInch)
 {
-    const QImage picture(QStringLiteral(":/certificate.png"));
+    // The picture as the printout decodes it.
+    const QImage picture = CertificatePicture();
+    ASSERT_FALSE(picture.isNull());
     // Half the width and a quarter of the height of the page, in inches.
     struct Paper {
         const char* name;
