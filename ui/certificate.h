@@ -28,7 +28,7 @@ namespace lumarek {
 QImage CertificatePicture();
 
 // The certificate picture as the window's hidden picture control holds it: the
-// resource is only named, and decoded if the control is ever drawn.
+// resource is only named, and decoded afresh whenever the control is drawn.
 QIcon CertificatePictureIcon(const QSize& place);
 
 // The certificate's six lines: the name, then five lines in the smaller size.
