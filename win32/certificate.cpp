@@ -154,13 +154,14 @@ TCertificatePicture::TCertificatePicture(HMODULE module)
         FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(png)), size)) ||
         FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
         FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom)) ||
         FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0) {
         return;
     }
-    // A bitmap's rows are padded to whole 32-bit words.
-    const UINT stride = (width * 3 + 3) / 4 * 4;
+    // Four bytes a pixel: the one form every converter makes of every picture
+    // (Wine's makes no 24-bit pixels of grey ones).
+    const UINT stride = width * 4;
     std::vector<BYTE> pixels(static_cast<std::size_t>(stride) * height);
     if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data()))) return;
 
@@ -170,7 +171,7 @@ TCertificatePicture::TCertificatePicture(HMODULE module)
     header.biWidth = static_cast<LONG>(width);
     header.biHeight = -static_cast<LONG>(height); // top row first
     header.biPlanes = 1;
-    header.biBitCount = 24;
+    header.biBitCount = 32;
     header.biCompression = BI_RGB;
 }
 

@@ -13,8 +13,8 @@ namespace lumarek::win32 {
 inline constexpr int kCertificatePictureResource = 103;
 
 // The certificate picture (drawn for the paper, 1337 × 897), decoded from the PNG
-// in a module's resources with the Windows imaging component into 24-bit pixels,
-// top row first. It is held for as long as the object lives: the printout decodes
+// in a module's resources with the Windows imaging component into 32-bit pixels
+// (blue, green, red, unused), top row first. It is held for as long as the object lives: the printout decodes
 // it for one certificate and lets it go when the page is done. Empty when the
 // resource is missing or cannot be decoded.
 class TCertificatePicture {

@@ -38,12 +38,11 @@ private:
     HMODULE module_ = nullptr;
 };
 
-// The grey value of a pixel of a 24-bit picture, top row first; -1 when its
-// blue, green and red differ.
+// The grey value of a pixel of the picture (32 bits a pixel, top row first); -1
+// when its blue, green and red differ.
 int Grey(const TCertificatePicture& picture, int x, int y)
 {
-    const int stride = (picture.Width() * 3 + 3) / 4 * 4;
-    const auto* p = static_cast<const std::uint8_t*>(picture.Bits()) + y * stride + x * 3;
+    const auto* p = static_cast<const std::uint8_t*>(picture.Bits()) + (y * picture.Width() + x) * 4;
     return p[0] == p[1] && p[1] == p[2] ? p[0] : -1;
 }
 
