@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QLocale>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -16,8 +18,45 @@ namespace {
 
 const char* const kNoDefaultPrinter = page::kNoDefaultPrinter;
 const char* const kPrinterNotValid = page::kPrinterNotValid;
+const char* const kPicture = ":/certificate.png";
 
 } // namespace
+
+QImage CertificatePicture() { return QImage(QLatin1String(kPicture)); }
+
+namespace {
+
+// An icon that decodes the certificate picture each time it is drawn and keeps
+// nothing (QIcon's own engines decode a file as soon as it is added).
+class TCertificatePictureEngine : public QIconEngine {
+public:
+    explicit TCertificatePictureEngine(const QSize& place) : place_(place) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(rect, CertificatePicture());
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {place_}; }
+    QIconEngine* clone() const override { return new TCertificatePictureEngine(place_); }
+
+private:
+    QSize place_;
+};
+
+} // namespace
+
+QIcon CertificatePictureIcon(const QSize& place) { return QIcon(new TCertificatePictureEngine(place)); }
 
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date)

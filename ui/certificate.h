@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -20,6 +21,15 @@
 class QPrinter;
 
 namespace lumarek {
+
+// The certificate picture, drawn for the paper (1337 × 897, grey), decoded from
+// the program's resources each time it is asked for. Nothing of it is kept: the
+// window decodes it for a certificate and lets it go when the page is printed.
+QImage CertificatePicture();
+
+// The certificate picture as the window's hidden picture control holds it: the
+// resource is only named, and decoded afresh whenever the control is drawn.
+QIcon CertificatePictureIcon(const QSize& place);
 
 // The certificate's six lines: the name, then five lines in the smaller size.
 using TCertificateTexts = std::array<QString, kCertificateLines>;

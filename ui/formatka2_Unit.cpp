@@ -112,7 +112,6 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
 
 void TFormatka2::CreateLayout()
 {
-    certificatePicture_ = QImage(QStringLiteral(":/certificate.png"));
     std::map<std::string_view, QLabel*> labels;
     for (const L::TControl& control : L::MainWindowControls()) {
         QWidget* parent = control.Parent == L::kPanel ? static_cast<QWidget*>(Panel1) : this;
@@ -125,9 +124,9 @@ void TFormatka2::CreateLayout()
             break;
         case L::TKind::Picture: {
             // The certificate's picture is drawn for the paper, at a finer grain
-            // than the place it holds in the window.
+            // than the place it holds in the window; it stays undecoded there.
             const QIcon picture = control.Picture == L::TPicture::Certificate
-                                      ? QIcon(QPixmap::fromImage(certificatePicture_))
+                                      ? CertificatePictureIcon(QSize(control.Width, control.Height))
                                       : KeyedPicture(QStringLiteral(":/logo.png"));
             made = Named(new TImage(parent, picture, QSize(control.Width, control.Height)), control);
             made->move(control.Left, control.Top);
@@ -316,9 +315,11 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
                                   const std::string& range)
 {
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    // Decoded for this certificate only, and let go once it is printed.
+    const QImage picture = lumarek::CertificatePicture();
     if (CertificatePrinter) {
-        CertificatePrinter(certificatePicture_, q(name), q(grade), q(scope), q(range));
+        CertificatePrinter(picture, q(name), q(grade), q(scope), q(range));
     } else {
-        certificatePrinter_.Print(certificatePicture_, q(name), q(grade), q(scope), q(range));
+        certificatePrinter_.Print(picture, q(name), q(grade), q(scope), q(range));
     }
 }

@@ -84,7 +84,6 @@ private:
 
     lumarek::TQuiz quiz_;
     QDialog* aboutWindow_ = nullptr;
-    QImage certificatePicture_;
     lumarek::TCertificatePrinter certificatePrinter_;
 
     lumarek::TEmbossedPair heading_;      // Label1 under Label4

@@ -2,6 +2,8 @@
 
 #include "certificate_page.h"
 
+#include <wincodec.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -77,6 +79,41 @@ private:
     HDC dc_;
 };
 
+// A COM interface pointer, released when it goes out of scope.
+template <typename T>
+class TComPtr {
+public:
+    TComPtr() = default;
+    ~TComPtr()
+    {
+        if (p_) p_->Release();
+    }
+    TComPtr(const TComPtr&) = delete;
+    TComPtr& operator=(const TComPtr&) = delete;
+    T* operator->() const { return p_; }
+    T** operator&() { return &p_; }
+    T* Get() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// COM on this thread for as long as the object lives; left as it was found when
+// the thread had it already.
+class TComScope {
+public:
+    TComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~TComScope()
+    {
+        if (SUCCEEDED(result_)) CoUninitialize();
+    }
+    TComScope(const TComScope&) = delete;
+    TComScope& operator=(const TComScope&) = delete;
+
+private:
+    HRESULT result_;
+};
+
 std::wstring& KeptPrinter()
 {
     static std::wstring name;
@@ -95,6 +132,49 @@ std::wstring DefaultPrinter()
 
 } // namespace
 
+TCertificatePicture::TCertificatePicture(HMODULE module)
+{
+    if (!module) module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(kCertificatePictureResource), RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void* png = loaded ? LockResource(loaded) : nullptr;
+    const DWORD size = found ? SizeofResource(module, found) : 0;
+    if (!png || size == 0) return;
+
+    const TComScope com;
+    TComPtr<IWICImagingFactory> factory;
+    TComPtr<IWICStream> stream;
+    TComPtr<IWICBitmapDecoder> decoder;
+    TComPtr<IWICBitmapFrameDecode> frame;
+    TComPtr<IWICFormatConverter> converter;
+    UINT width = 0, height = 0;
+    // The stream only reads the resource's bytes, which stay mapped with the module.
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
+        FAILED(factory->CreateStream(&stream)) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(png)), size)) ||
+        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
+        FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom)) ||
+        FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0) {
+        return;
+    }
+    // Four bytes a pixel: the one form every converter makes of every picture
+    // (Wine's makes no 24-bit pixels of grey ones).
+    const UINT stride = width * 4;
+    std::vector<BYTE> pixels(static_cast<std::size_t>(stride) * height);
+    if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data()))) return;
+
+    pixels_ = std::move(pixels);
+    BITMAPINFOHEADER& header = info_.bmiHeader;
+    header.biSize = sizeof header;
+    header.biWidth = static_cast<LONG>(width);
+    header.biHeight = -static_cast<LONG>(height); // top row first
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+}
+
 std::wstring ShortDateToday()
 {
     wchar_t date[128] = {};
@@ -102,7 +182,7 @@ std::wstring ShortDateToday()
     return date;
 }
 
-void DrawCertificate(HDC printer, HBITMAP picture, const std::string& name, const std::string& grade,
+void DrawCertificate(HDC printer, const TCertificatePicture& picture, const std::string& name, const std::string& grade,
                      const std::string& scope, const std::string& range, const std::wstring& date)
 {
     const auto texts = page::Texts(name, grade, scope, range, Utf8(date));
@@ -118,16 +198,12 @@ void DrawCertificate(HDC printer, HBITMAP picture, const std::string& name, cons
     GetTextExtentPoint32W(printer, first.c_str(), static_cast<int>(first.size()), &extent);
     const page::TPageLayout layout = page::PageLayout(width, height, extent.cy);
 
-    if (picture) {
-        DIBSECTION dib{};
-        if (GetObjectW(picture, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBits) {
-            SetStretchBltMode(printer, HALFTONE);
-            SetBrushOrgEx(printer, 0, 0, nullptr);
-            const auto& r = layout.Picture;
-            StretchDIBits(printer, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, 0, 0, dib.dsBm.bmWidth,
-                          dib.dsBm.bmHeight, dib.dsBm.bmBits, reinterpret_cast<const BITMAPINFO*>(&dib.dsBmih),
-                          DIB_RGB_COLORS, SRCCOPY);
-        }
+    if (!picture.Empty()) {
+        SetStretchBltMode(printer, HALFTONE);
+        SetBrushOrgEx(printer, 0, 0, nullptr);
+        const auto& r = layout.Picture;
+        StretchDIBits(printer, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, 0, 0, picture.Width(),
+                      picture.Height(), picture.Bits(), &picture.Info(), DIB_RGB_COLORS, SRCCOPY);
     }
     SetBkMode(printer, TRANSPARENT);
     SetTextAlign(printer, TA_TOP | TA_LEFT);
@@ -142,13 +218,15 @@ void DrawCertificate(HDC printer, HBITMAP picture, const std::string& name, cons
     DeleteObject(lineFont);
 }
 
-void PrintCertificateOnDefaultPrinter(HBITMAP picture, const std::string& name, const std::string& grade,
-                                      const std::string& scope, const std::string& range)
+void PrintCertificateOnDefaultPrinter(const std::string& name, const std::string& grade, const std::string& scope,
+                                      const std::string& range)
 {
     std::wstring& printer = KeptPrinter();
     if (printer.empty()) printer = DefaultPrinter();
     if (printer.empty()) throw std::runtime_error(page::kNoDefaultPrinter);
     TPrinterDc dc(printer);
+    // Decoded for this page only; let go when the job has ended.
+    const TCertificatePicture picture;
     SetAbortProc(dc.Get(), PumpMessages);
     TPrintJob job(dc.Get());
     DrawCertificate(dc.Get(), picture, name, grade, scope, range, ShortDateToday());

@@ -455,7 +455,7 @@ TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons 
 void TFormatka2::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                                   const std::string& range)
 {
-    PrintCertificateOnDefaultPrinter(pictures_.Certificate, name, grade, scope, range);
+    PrintCertificateOnDefaultPrinter(name, grade, scope, range);
 }
 
 // --- Handlers

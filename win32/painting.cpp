@@ -84,14 +84,12 @@ void TPictures::Load(int scale)
     };
     Logo = load(kLogoResource);
     Start = load(kStartResource);
-    Certificate = LoadPicture(kCertificateResource + kDoubleResources);
-    if (!Certificate) Certificate = LoadPicture(kCertificateResource);
     Scale = scale;
 }
 
 void TPictures::Free()
 {
-    for (HBITMAP* picture : {&Logo, &Start, &Certificate}) {
+    for (HBITMAP* picture : {&Logo, &Start}) {
         if (*picture) DeleteObject(*picture);
         *picture = nullptr;
     }
@@ -104,8 +102,6 @@ HBITMAP TPictures::Get(layout::TPicture picture) const
         return Logo;
     case layout::TPicture::Start:
         return Start;
-    case layout::TPicture::Certificate:
-        return Certificate;
     default:
         return nullptr;
     }

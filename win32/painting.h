@@ -13,11 +13,11 @@
 
 namespace lumarek::win32 {
 
-// The program's pictures, at 1× or 2×, from the program's resources.
+// The program's pictures on screen, at 1× or 2×, from the program's resources.
+// The certificate picture is not among them: the printout decodes it for the page.
 struct TPictures {
     HBITMAP Logo = nullptr;
     HBITMAP Start = nullptr;
-    HBITMAP Certificate = nullptr;
     int Scale = 0;
     void Load(int scale);
     void Free();
@@ -27,7 +27,6 @@ struct TPictures {
 // Resource numbers of the pictures: 1× from 101, 2× from 201.
 inline constexpr int kLogoResource = 101;
 inline constexpr int kStartResource = 102;
-inline constexpr int kCertificateResource = 103;
 inline constexpr int kDoubleResources = 100;
 inline constexpr int kIconResource = 1;
 

@@ -5,6 +5,7 @@
 #include "window_support.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -403,9 +404,38 @@ TEST(Pictures, ScreenPicturesComeAtOneAndTwoTimesTheirSize)
     }
 }
 
+// Making, showing and painting both windows decodes no picture as big as the
+// certificate's (1337 × 897, 1.2 MB in grey): with Qt's limit on a decoded
+// picture set to 1 MB, such a decoding is refused with a warning.
+TEST(Pictures, CertificatePictureIsNotDecodedForTheWindows)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    {
+        TWindows windows;
+        windows.about.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&windows.about));
+        EXPECT_FALSE(windows.Shots().empty());
+    }
+    // The limit does refuse the certificate picture.
+    const bool refused = CertificatePicture().isNull();
+    qInstallMessageHandler(previous);
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_TRUE(refused);
+    // One refusal: the certificate's own, just now.
+    EXPECT_EQ(warnings.filter(QLatin1String("allocation limit")).size(), 1)
+        << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(Pictures, CertificatePictureReachesThePaperAtThreeHundredPixelsPerInch)
 {
-    const QImage picture(QStringLiteral(":/certificate.png"));
+    // The picture as the printout decodes it.
+    const QImage picture = CertificatePicture();
+    ASSERT_FALSE(picture.isNull());
     // Half the width and a quarter of the height of the page, in inches.
     struct Paper {
         const char* name;

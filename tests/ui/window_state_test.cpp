@@ -282,6 +282,29 @@ TEST_F(WindowTest, CertificateIsPrintedWithTheHiddenPicture)
     EXPECT_FALSE(Find("Image2")->isVisible());
 }
 
+// The picture is decoded for each certificate and let go with it, never kept by
+// the window: two certificates get two decoded pictures (a kept one would come
+// twice with the same key).
+TEST_F(WindowTest, EachCertificateDecodesThePictureAfresh)
+{
+    std::vector<qint64> pictures;
+    window.CertificatePrinter = [&](const QImage& picture, auto&&, auto&&, auto&&, auto&&) {
+        pictures.push_back(picture.cacheKey());
+    };
+    answer = TMessageResult::Ok;
+    Tick(3);
+    Click("BitBtn1");
+    for (int q = 1; q <= 20; ++q) Click(window.AnswerButton(RightButton()));
+
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]);
+    // The hidden picture control keeps its place all the same, and drawn, it
+    // shows the picture: the border's mid-grey at its corner.
+    EXPECT_EQ(Find("Image2")->size(), QSize(401, 269));
+    const QImage drawn = Find("Image2")->grab().toImage();
+    EXPECT_EQ(drawn.pixel(0, 0) & 0xFFFFFFu, 0x808080u);
+}
+
 // The real printout, from OK on the summary to a PDF on the default printer.
 TEST_F(WindowTest, ARoundEndsInTheCertificateOnTheDefaultPrinter)
 {
