@@ -58,6 +58,10 @@ private_cups_wait_for() {
 }
 
 private_cups_answers() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+# private_cups_running PID: the process runs (it is there and not a zombie).
+private_cups_running() { [ -e "/proc/$1" ] && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+# The server answers, or has ended: either ends the wait for it.
+private_cups_up() { private_cups_answers || ! private_cups_running "$private_cups_pid"; }
 
 private_cups_as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
 
@@ -155,7 +159,8 @@ CONF
   export CUPS_SERVER=$sock CUPS_SERVERROOT=$dir/client HOME=$dir/home
   unset PRINTER LPDEST
 
-  if ! private_cups_wait_for 30 private_cups_answers; then
+  private_cups_wait_for 30 private_cups_up || true
+  if ! private_cups_answers; then
     echo "FAIL: the private print server did not answer on $sock"
     cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null
     exit 1
