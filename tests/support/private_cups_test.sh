@@ -83,6 +83,10 @@ for entry in "${cases[@]}"; do
   fi
   read -r pid dir _ <"$info"
   if [ "$signal" != - ]; then kill "-$signal" "$shell"; fi
+  if ! gone_within "$shell"; then
+    fail "$name: the test's shell goes on"
+    kill -KILL "$shell"
+  fi
   rc=0
   wait "$shell" || rc=$?
   if [ "$rc" != "$expected" ]; then fail "$name: the test's shell ended with $rc, not $expected"; fi
