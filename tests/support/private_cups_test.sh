@@ -82,6 +82,7 @@ for entry in "${cases[@]}"; do
     continue
   fi
   read -r pid dir _ <"$info"
+  failures_before=$failures
   if [ "$signal" != - ]; then kill "-$signal" "$shell"; fi
   if ! gone_within "$shell"; then
     fail "$name: the test's shell goes on"
@@ -95,7 +96,7 @@ for entry in "${cases[@]}"; do
     kill -TERM "$pid" 2>/dev/null
   fi
   if [ -e "$dir" ]; then fail "$name: $dir is left behind"; fi
-  echo "after $name: server stopped, folder removed, exit code $rc"
+  if [ "$failures" -eq "$failures_before" ]; then echo "after $name: server stopped, folder removed, exit code $rc"; fi
 done
 
 # A print server that runs already, named by CUPS_SERVER as the machine's own is by its
@@ -116,7 +117,7 @@ queues=$(CUPS_SERVER=$decoy_socket lpstat -v 2>&1)
 default=$(CUPS_SERVER=$decoy_socket lpstat -d 2>&1)
 if [ "$queues" != "device for Probe: cups-pdf:/" ]; then fail "the running server's queues became: $queues"; fi
 if [ "$default" != "system default destination: Probe" ]; then fail "the running server's default became: $default"; fi
-echo "without cupsd: exit code $rc; the running server still has only its own queue and default"
+if [ "$failures" -eq 0 ]; then echo "without cupsd: exit code $rc; the running server kept its own queue and default"; fi
 
 if [ "$failures" -ne 0 ]; then
   cat "$work/stray.log"
