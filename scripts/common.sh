@@ -3,6 +3,10 @@
 LUMAREK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LUMAREK_ROOT
 
+# The CUPS tests' print server of their own and its PDF printer (tests/support/private_cups.sh);
+# mount gives that server its private view of /etc/cups.
+LUMAREK_CUPS_PACKAGES=(cups cups-bsd printer-driver-cups-pdf mount)
+
 # Everything the build, the tests and the program need, as Debian packages.
 LUMAREK_PACKAGES=(
   build-essential cmake pkg-config
@@ -10,7 +14,7 @@ LUMAREK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils
-  cups cups-bsd printer-driver-cups-pdf
+  "${LUMAREK_CUPS_PACKAGES[@]}"
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -9,8 +9,9 @@
 # again. Needs root or password-less sudo.
 #
 # Nothing is mounted on this machine: mmdebstrap runs in a private mount namespace of its
-# own, and the tests run under bubblewrap, whose /proc, /dev and /tmp exist only in its
-# namespace and whose processes (a print server, say) all end with it. Before the system's
+# own, and the tests run under bubblewrap, whose /proc, /dev, /tmp and network exist only in
+# its namespaces and whose processes (a print server, say) all end with it; the packages are
+# installed first, the one step that reaches the archive. Before the system's
 # folder is deleted, the script makes sure nothing is mounted below it.
 #
 # Environment: LUMAREK_DEBIAN_MIRROR and LUMAREK_DEBIAN_SECURITY override the archive;
@@ -85,16 +86,27 @@ stage "Cloning the committed tree"
 git clone -q --no-hardlinks "$LUMAREK_ROOT" "$root/src/lumarek"
 git -C "$root/src/lumarek" log -1 --format='%h %s'
 
+# A private /proc, /dev, /tmp and /run; the tests' processes (cupsd among them) end with bwrap.
+in_system() {
+  bwrap --bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run \
+    --ro-bind /etc/resolv.conf /etc/resolv.conf \
+    --unshare-pid --unshare-ipc --die-with-parent --cap-add ALL --chdir /src/lumarek \
+    --clearenv --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    --setenv HOME /root --setenv LANG C.UTF-8 --setenv CI "${CI:-}" \
+    --setenv LUMAREK_TEST_SANITIZERS 0 \
+    "$@" </dev/null
+}
+
+stage "Installing what scripts/test.sh installs"
+# The archive is the one thing of the network the system needs, and only for its packages.
+in_system bash -c 'source scripts/common.sh && lumarek_install_deps'
+
 stage "Running scripts/test.sh"
-# A private /proc, /dev and /tmp; the tests' processes (cupsd among them) end with bwrap.
+# With a network of its own (a loopback only): no print server, X server, session bus or
+# any other service of this machine can be reached, not even through the abstract socket
+# names that every process sharing a network sees alike.
 rc=0
-bwrap --bind "$root" / --proc /proc --dev /dev --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp --tmpfs /run \
-  --ro-bind /etc/resolv.conf /etc/resolv.conf \
-  --unshare-pid --unshare-ipc --die-with-parent --cap-add ALL --chdir /src/lumarek \
-  --clearenv --setenv PATH /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  --setenv HOME /root --setenv LANG C.UTF-8 --setenv CI "${CI:-}" \
-  --setenv LUMAREK_TEST_SANITIZERS 0 \
-  bash scripts/test.sh </dev/null || rc=$?
+in_system --unshare-net bash scripts/test.sh || rc=$?
 if [ "$rc" -ne 0 ]; then
   stage "scripts/test.sh failed in Debian $codename (exit code $rc)"
   exit "$rc"

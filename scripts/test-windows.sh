@@ -34,8 +34,8 @@ cleanup() {
   local rc=$?
   set +e
   if [ -n "$wine_prefix" ]; then
-    WINEPREFIX="$wine_prefix" wineserver -k 2>/dev/null
-    WINEPREFIX="$wine_prefix" wineserver -w 2>/dev/null
+    WINEPREFIX="$wine_prefix/prefix" wineserver -k 2>/dev/null
+    WINEPREFIX="$wine_prefix/prefix" wineserver -w 2>/dev/null
     rm -rf "$wine_prefix"
   fi
   if [ -n "$xvfb_pid" ]; then
@@ -57,9 +57,15 @@ if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$gtest_build" >/dev/null
 fi
 
-# A Wine prefix of its own for this run: the tests' Windows, and nothing of the user's.
+# A Wine prefix of its own for this run: the tests' Windows, and nothing of the user's. Its
+# home too is the run's own, so that what Wine writes there (menus, file types, fontconfig's
+# cache) stays out of the user's.
 wine_prefix=$(mktemp -d "${TMPDIR:-/tmp}/lumarek-wine.XXXXXX")
-export WINEPREFIX="$wine_prefix"
+export WINEPREFIX="$wine_prefix/prefix"
+export HOME="$wine_prefix/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+unset XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$WINEPREFIX" "$HOME"
 export WINEDEBUG=-all
 # No Mono or Gecko to install: the tests need neither, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -67,15 +73,15 @@ export WINEARCH=win64
 
 if [ "${LUMAREK_WINDOWS_DISPLAY:-0}" = 1 ]; then
   stage "Virtual X server for the Windows programs' windows"
-  display=99
-  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # The first display number free both as a lock file and as a socket name.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$wine_prefix/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$display"
   for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [ -s "$wine_prefix/display" ] && break
     sleep 0.1
   done
+  display=$(head -n 1 "$wine_prefix/display")
+  export DISPLAY=":$display"
 else
   # Console programs only: Wine must not look for a display.
   unset DISPLAY WAYLAND_DISPLAY

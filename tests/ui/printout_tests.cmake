@@ -8,11 +8,10 @@ lumarek_widget_tests(printout_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/printout_about_test.cpp
 )
 
-# A round played to its certificate through a real CUPS server. The script sets
-# up the server and a PDF queue (it needs root or password-less sudo and skips
-# otherwise) and runs the program's tests against it. It changes the machine's
-# printing set-up for its duration, so it runs alone, and once: not again in
-# the sanitized build.
+# A round played to its certificate through a real CUPS server. The script starts
+# a print server of its own with a PDF queue (it needs root or password-less sudo
+# and skips otherwise) and runs the program's tests against it; the machine's own
+# print server is not asked. It runs once: not again in the sanitized build.
 lumarek_widget_test_program(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
 add_test(NAME printout_cups_round
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.sh $<TARGET_FILE:printout_cups_round>)
@@ -20,5 +19,4 @@ set_tests_properties(printout_cups_round PROPERTIES
   ENVIRONMENT QT_QPA_PLATFORM=offscreen
   SKIP_RETURN_CODE 77
   TIMEOUT 600
-  RUN_SERIAL TRUE
   LABELS "cups;not-sanitized")

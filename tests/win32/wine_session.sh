@@ -6,8 +6,9 @@
 #
 #   wine_session.sh COMMAND [ARGUMENTS...]
 #
-# The command runs with WINEPREFIX and DISPLAY set; it may start Windows
-# programs with `wine`. The prefix and the X server are removed afterwards.
+# The command runs with WINEPREFIX, DISPLAY and HOME set, all three the session's own; it
+# may start Windows programs with `wine`. The prefix, the home and the X server are removed
+# afterwards.
 # LUMAREK_WINE_DPI (default 96) sets the desktop's dots per inch.
 set -euo pipefail
 
@@ -27,16 +28,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=${LUMAREK_WINE_DISPLAY_NUMBER:-120}
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The X server takes the first display number that is free both as a lock file here and as
+# a socket name, so it never meets another server: an X server of another system that shares
+# this machine's network (its abstract sockets) but not its /tmp holds its number as well.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
 for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display}" ] && break
+  [ -s "$work/display" ] && break
   sleep 0.1
 done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: the virtual X server did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+display=$(head -n 1 "$work/display")
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+
+# Nothing of the user's session: the home, the settings, the caches (fontconfig's among
+# them), the menus Wine makes for installed programs, the session bus and sound server
+# (found through XDG_RUNTIME_DIR) all are the session's own or absent. No print server of
+# the machine is asked: a test that prints brings its own.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+unset XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$HOME"
+export CUPS_SERVER="$work/no-print-server.sock"
 
 export WINEPREFIX="$work/prefix"
 mkdir -p "$WINEPREFIX"

@@ -1,0 +1,185 @@
+# A print server of the test's own, sourced by the CUPS tests:
+#
+#   source tests/support/private_cups.sh
+#   private_cups_start QUEUE
+#
+# Starts a cupsd with its configuration, spool, logs, state and cache in a temporary
+# folder, listening only on a Unix socket in that folder (no network port), with a
+# cups-pdf queue QUEUE as its default destination, whose PDF files land in the same
+# folder. CUPS_SERVER names the socket, so the program, lpstat and Wine ask this server
+# and no other; a personal or system-wide default printer is not read either. The
+# machine's own print server, its queues, its default and its cups-pdf folder are never
+# asked or changed, and when the private server cannot be had the test fails (or is
+# skipped, 77) instead of using the machine's.
+#
+# cups-pdf reads its settings from a fixed place, /etc/cups/cups-pdf.conf, so the server
+# runs in a private mount namespace in which /etc/cups is the temporary folder's
+# configuration. Backends such as cups-pdf run as root, so this needs root or
+# password-less sudo; without, the test is skipped.
+#
+# After private_cups_start:
+#   private_cups_dir   the temporary folder (a test may keep its own files in it)
+#   private_cups_out   where the queue's PDF files arrive
+#   private_cups_pid   the server's process (or the sudo that runs it)
+# The server is ended by its pid and the folder removed when the shell exits, also on
+# SIGINT, SIGTERM and SIGHUP. A test with cleanup of its own defines
+# private_cups_on_exit, which runs first.
+# shellcheck shell=bash
+
+private_cups_dir=
+private_cups_out=
+private_cups_pid=
+
+private_cups_cleanup() {
+  local rc=$?
+  set +e
+  if declare -F private_cups_on_exit >/dev/null; then private_cups_on_exit; fi
+  if [ -n "$private_cups_pid" ]; then
+    private_cups_as_root kill "$private_cups_pid" 2>/dev/null
+    wait "$private_cups_pid" 2>/dev/null
+    private_cups_pid=
+  fi
+  if [ -n "$private_cups_dir" ]; then
+    private_cups_as_root rm -rf "$private_cups_dir"
+    private_cups_dir=
+  fi
+  exit "$rc"
+}
+
+# private_cups_wait_for SECONDS COMMAND...: waits for the command to succeed.
+private_cups_wait_for() {
+  local seconds=$1 i
+  shift
+  for ((i = 0; i < seconds * 4; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.25
+  done
+  "$@"
+}
+
+private_cups_answers() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+# private_cups_running PID: the process runs (it is there and not a zombie).
+private_cups_running() { [ -e "/proc/$1" ] && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+# The server answers, or has ended: either ends the wait for it.
+private_cups_up() { private_cups_answers || ! private_cups_running "$private_cups_pid"; }
+
+private_cups_as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
+
+private_cups_start() {
+  local queue=$1
+  if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
+    echo "SKIP: needs root or password-less sudo for a print server of its own"
+    exit 77
+  fi
+
+  # shellcheck source=scripts/common.sh
+  source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/common.sh"
+  lumarek_install_packages "${LUMAREK_CUPS_PACKAGES[@]}"
+
+  trap private_cups_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+
+  # A socket's path has room for about a hundred characters.
+  local tmp=${TMPDIR:-/tmp}
+  if [ ${#tmp} -gt 60 ]; then tmp=/tmp; fi
+  private_cups_dir=$(mktemp -d "$tmp/lumarek-cups.XXXXXX")
+  # The server's filters run as its user lp and must reach the spool inside; the socket,
+  # which asks for no password, only this user and root can reach.
+  chmod 0711 "$private_cups_dir"
+  local dir=$private_cups_dir
+  local sock=$dir/run/cups.sock
+  private_cups_out=$dir/pdf
+  mkdir -m 0700 "$dir/run"
+  mkdir -p "$dir/etc/ppd" "$dir/etc/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" \
+    "$dir/cups-pdf/spool" "$dir/cups-pdf/tmp" "$private_cups_out" "$dir/client" "$dir/home"
+
+  cat >"$dir/etc/cups-files.conf" <<CONF
+ServerRoot $dir/etc
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ServerKeychain $dir/etc/ssl
+CreateSelfSignedCerts no
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+LogFileGroup root
+Printcap $dir/state/printcap
+SystemGroup root
+CONF
+  cat >"$dir/etc/cupsd.conf" <<CONF
+Listen $sock
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+LogLevel info
+MaxLogSize 0
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  # cups-pdf's own settings: every file it writes stays in the folder.
+  cat >"$dir/etc/cups-pdf.conf" <<CONF
+Out $private_cups_out
+AnonDirName $dir/cups-pdf/anonymous
+Spool $dir/cups-pdf/spool
+GSTmp $dir/cups-pdf/tmp
+Log $dir/log
+Grp lp
+DecodeHexStrings 1
+CONF
+
+  # Started here and not in a subshell, so that $! is the server itself (unshare and the
+  # shell exec it), or the sudo that passes signals on to it.
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  local run='mount --bind "$1" /etc/cups && exec cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf"'
+  if [ "$(id -u)" -eq 0 ]; then
+    unshare --mount --propagation private -- sh -c "$run" sh "$dir/etc" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+  else
+    # shellcheck disable=SC2024 # the log is ours to write
+    sudo -n unshare --mount --propagation private -- sh -c "$run" sh "$dir/etc" \
+      </dev/null >"$dir/log/cupsd.out" 2>&1 &
+  fi
+  private_cups_pid=$!
+
+  # Every client of this shell and its children asks the private server and nothing else:
+  # no client.conf or lpoptions of the machine or of the user is read.
+  export CUPS_SERVER=$sock CUPS_SERVERROOT=$dir/client HOME=$dir/home
+  unset PRINTER LPDEST
+
+  private_cups_wait_for 30 private_cups_up || true
+  if ! private_cups_answers; then
+    echo "FAIL: the private print server did not answer on $sock"
+    cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null
+    exit 1
+  fi
+  if [ "$(lpstat -H)" != "$sock" ]; then
+    echo "FAIL: lpstat asks $(lpstat -H), not the private server $sock"
+    exit 1
+  fi
+  lpadmin -p "$queue" -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E
+  lpadmin -d "$queue"
+  if [ "$(lpstat -d)" != "system default destination: $queue" ]; then
+    echo "FAIL: the private print server's default is not $queue: $(lpstat -d 2>&1)"
+    exit 1
+  fi
+  echo "Private print server $private_cups_pid on $sock, default queue $queue"
+}
+
+# private_cups_pdfs: the PDF files that have arrived, by name.
+private_cups_pdfs() { find "$private_cups_out" -type f -name '*.pdf' -printf '%P\n' 2>/dev/null | sort; }
+
+# private_cups_idle QUEUE: no job waits or prints on the queue.
+private_cups_idle() { [ -z "$(lpstat -o "$1" 2>/dev/null)" ]; }
