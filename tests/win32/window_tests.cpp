@@ -2,56 +2,25 @@
 // the start-up state, the refused START, whole rounds, the summary, STOP and
 // START, the count field's keys, the About window and a failed printout.
 
+#include "answer_key.h"
 #include "driver.h"
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
 
 using namespace lumarek::win32::testing;
+using lumarek::testing::ReadQuestion;
 
 namespace {
-
-// The sixteen prefixes as the pupil reads them: name, symbol, exponent, number.
-struct TPrefix {
-    const char* cells[4];
-};
-const TPrefix kPrefixes[] = {
-    {{"giga", "G", "9", "1 000 000 000"}},
-    {{"mega", "M", "6", "1 000 000"}},
-    {{"kilo", "k", "3", "1 000"}},
-    {{"hekto", "h", "2", "100"}},
-    {{"deka", "da", "1", "10"}},
-    {{"decy", "d", "-1", "0,1"}},
-    {{"centy", "c", "-2", "0,01"}},
-    {{"mili", "m", "-3", "0,001"}},
-    {{"mikro", "\u00B5", "-6", "0,000 001"}},
-    {{"nano", "n", "-9", "0,000 000 001"}},
-    {{"piko", "p", "-12", "0,000 000 000 001"}},
-    {{"femto", "f", "-15", "0,000 000 000 000 001"}},
-    {{"atto", "a", "-18", "0,000 000 000 000 000 001"}},
-    {{"eksa", "E", "18", "1 000 000 000 000 000 000"}},
-    {{"peta", "P", "15", "1 000 000 000 000 000"}},
-    {{"tera", "T", "12", "1 000 000 000 000"}},
-};
-// How a question states a column, and how it asks for one.
-const char* const kLeadIns[4] = {"Przedrostek \"", "Symbol \"", "10 do potęgi ", "Liczba "};
-const char* const kLeadOuts[4] = {"\"", "\"", "", ""};
-const char* const kTails[4] = {
-    " to przedrostek o następującej nazwie:",
-    " to następujący symbol przedrostka:",
-    " to liczba równa następującej potędze liczby dziesięć:",
-    " oznacza następującą liczbę",
-};
-
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-bool EndsWith(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -93,20 +62,9 @@ protected:
     int RightButton() const
     {
         const std::string question = Text(C("Label8"));
-        for (int g = 0; g < 4; ++g) {
-            if (!StartsWith(question, kLeadIns[g])) continue;
-            for (int a = 0; a < 4; ++a) {
-                const std::string tail = std::string(kLeadOuts[g]) + kTails[a];
-                if (a == g || !EndsWith(question, tail)) continue;
-                const std::size_t lead = std::strlen(kLeadIns[g]);
-                const std::string stated = question.substr(lead, question.size() - lead - tail.size());
-                for (const TPrefix& p : kPrefixes) {
-                    if (stated != p.cells[g]) continue;
-                    for (int b = 1; b <= 16; ++b) {
-                        if (Visible(AnswerButton(b)) && Answer(b) == p.cells[a]) return b;
-                    }
-                }
-            }
+        const auto key = ReadQuestion(question);
+        for (int b = 1; key && b <= 16; ++b) {
+            if (Visible(AnswerButton(b)) && Answer(b) == key.Answer()) return b;
         }
         ADD_FAILURE() << "no answer button fits " << question;
         return 0;
@@ -123,6 +81,26 @@ protected:
         const int right = RightButton();
         BringToFront(program.Main());
         Click(AnswerButton(right == 1 ? 2 : 1));
+    }
+    // Empties the count field and types `text` into it.
+    void Retype(const std::wstring& text)
+    {
+        BringToFront(program.Main());
+        HWND field = C("SpinEdit1");
+        EXPECT_EQ(Focus(program), field);
+        Key(VK_END);
+        Key(VK_BACK);
+        Key(VK_BACK);
+        Type(text);
+        Settle(field);
+    }
+    // A perfect round of ten, up to its summary.
+    TBox PerfectRound()
+    {
+        Press("BitBtn1");
+        EXPECT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= 10; ++q) AnswerRight();
+        return Box();
     }
     TBox Box()
     {
@@ -425,6 +403,7 @@ TEST_F(WindowTest, APrintoutWithoutADefaultPrinterIsReportedAndTheRoundGoesOn)
     EXPECT_EQ(report.Caption, "lumarek");
     EXPECT_EQ(report.Text, "There is no default printer currently selected.");
     EXPECT_TRUE(report.HasIcon);
+    EXPECT_EQ(BoxIcon(report), IDI_HAND) << "not the stop icon";
     EXPECT_EQ(report.Buttons, std::vector<std::string>{"OK"});
     Dismiss(report, IDOK);
     // The round was reset before the error reached the pupil.
@@ -448,6 +427,268 @@ TEST_F(WindowTest, APerfectRoundPrintsTheCertificateOnTheDefaultPrinter)
     ASSERT_TRUE(WaitFor([&] { return GaugePos() == 0 && Text(C("Label10")) == " Numer zadania: 1"; }, 60));
     Settle(program.Main());
     EXPECT_FALSE(BoxShown(program));
+}
+
+// What a paste leaves in the count field: the field is set to `before` with
+// the selection from `from` to `to`, then `pasted` comes from the clipboard.
+struct TPasteCase {
+    const char* label;
+    const wchar_t* before;
+    int from, to;
+    const wchar_t* pasted;
+    const char* shown;
+};
+
+class CountFieldPasteTest : public WindowTest, public ::testing::WithParamInterface<TPasteCase> {};
+
+TEST_P(CountFieldPasteTest, KeepsWhatTheRuleLetsIn)
+{
+    const TPasteCase& c = GetParam();
+    Retype(c.before);
+    HWND field = C("SpinEdit1");
+    ASSERT_EQ(Focus(program), field);
+    ASSERT_EQ(Wide(Text(field)), c.before);
+    SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(c.from), c.to);
+    SetClipboard(c.pasted);
+    ControlKey('V');
+    Settle(field);
+    EXPECT_EQ(Text(field), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, CountFieldPasteTest,
+                         ::testing::Values(TPasteCase{"TwoDigits", L"", 0, 0, L"37", "37"},
+                                           TPasteCase{"OneDigitAfterOne", L"2", 1, 1, L"5", "25"},
+                                           TPasteCase{"Letters", L"", 0, 0, L"ab", ""},
+                                           TPasteCase{"DigitThenLetter", L"", 0, 0, L"4x", ""},
+                                           TPasteCase{"OverTheWholeText", L"10", 0, 2, L"45", "45"},
+                                           TPasteCase{"OverPartOfTheText", L"10", 1, 2, L"7", "17"},
+                                           TPasteCase{"IntoAFullField", L"10", 2, 2, L"5", "10"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// One step of the count, by a key or by a click on one of the arrows beside
+// the field, from the count typed before.
+struct TStepCase {
+    const char* label;
+    const wchar_t* before;
+    bool up;
+    bool mouse;
+    const char* shown;
+};
+
+class CountFieldStepTest : public WindowTest, public ::testing::WithParamInterface<TStepCase> {};
+
+TEST_P(CountFieldStepTest, StepsByOneWithinTenToFifty)
+{
+    const TStepCase& c = GetParam();
+    Retype(c.before);
+    HWND field = C("SpinEdit1");
+    if (c.mouse) {
+        HWND arrows = GetDlgItem(C("Panel1"), lumarek::win32::kUpDownId);
+        ASSERT_NE(arrows, nullptr);
+        RECT r{};
+        GetClientRect(arrows, &r);
+        // The upper half of the control is the arrow pointing up.
+        ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
+    } else {
+        Key(c.up ? VK_UP : VK_DOWN);
+    }
+    Settle(field);
+    EXPECT_EQ(Text(field), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CountFieldStepTest,
+                         ::testing::Values(TStepCase{"KeyUp", L"10", true, false, "11"},
+                                           TStepCase{"KeyDownAtTheBottom", L"10", false, false, "10"},
+                                           TStepCase{"KeyUpAtTheTop", L"50", true, false, "50"},
+                                           TStepCase{"KeyUpFromAbove", L"99", true, false, "50"},
+                                           TStepCase{"ArrowUp", L"10", true, true, "11"},
+                                           TStepCase{"ArrowDown", L"37", false, true, "36"},
+                                           TStepCase{"ArrowUpToTheTop", L"49", true, true, "50"},
+                                           TStepCase{"ArrowDownFromBelow", L"5", false, true, "10"},
+                                           TStepCase{"ArrowUpFromBelow", L"5", true, true, "10"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Every answer button stands in a slot of its own column: 180 × 32 at Left
+// 125 or 340, Top 100 + 40 × row; 1 to 8 fill the left column's eight slots,
+// 9 and 10 keep the right column's top two, 11 to 16 share its six lower ones.
+TEST_F(WindowTest, EveryAnswerButtonStandsExactlyInASlot)
+{
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    const std::vector<int> left{140, 180, 220, 260, 300, 340, 380, 420};
+    const std::vector<int> lower{220, 260, 300, 340, 380, 420};
+    for (int question = 1; question <= 6; ++question) {
+        SCOPED_TRACE(question);
+        std::vector<int> lefts, lowers;
+        for (int b = 1; b <= 16; ++b) {
+            const RECT r = Place(AnswerButton(b));
+            EXPECT_EQ(r.left, b <= 8 ? 125 : 340) << b;
+            EXPECT_EQ(r.right - r.left, 180) << b;
+            EXPECT_EQ(r.bottom - r.top, 32) << b;
+            if (b <= 8) lefts.push_back(r.top);
+            if (b >= 11) lowers.push_back(r.top);
+        }
+        EXPECT_EQ(Place(AnswerButton(9)).top, 140);
+        EXPECT_EQ(Place(AnswerButton(10)).top, 180);
+        std::sort(lefts.begin(), lefts.end());
+        std::sort(lowers.begin(), lowers.end());
+        EXPECT_EQ(lefts, left);
+        EXPECT_EQ(lowers, lower);
+        Press("BitBtn3"); // DALEJ: the next question shuffles again
+    }
+}
+
+// The pie: from twelve o'clock clockwise through per cent × 3.6 degrees, in
+// #D8D1BA on the 3-D light colour #F1EFE2. The score is set on the gauge's
+// own progress bar, as the round sets it.
+struct TGaugeCase {
+    const char* label;
+    int minimum, maximum, progress;
+    int percent;
+};
+
+class GaugeTest : public WindowTest, public ::testing::WithParamInterface<TGaugeCase> {};
+
+TEST_P(GaugeTest, ThePieShowsThePerCent)
+{
+    const TGaugeCase& c = GetParam();
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    HWND gauge = C("Gauge1");
+    SendMessageW(gauge, PBM_SETRANGE32, static_cast<WPARAM>(c.minimum), c.maximum);
+    SendMessageW(gauge, PBM_SETPOS, static_cast<WPARAM>(c.progress), 0);
+    BringToFront(program.Main());
+    Settle(gauge);
+    const TPixels pie = ScreenPixels(gauge);
+    ASSERT_EQ(pie.Width, 145);
+    const auto at = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0, r = 55;
+        return pie.At(static_cast<int>(std::lround(72.5 + r * std::sin(a))),
+                      static_cast<int>(std::lround(72.5 - r * std::cos(a))));
+    };
+    const COLORREF sector = RGB(0xD8, 0xD1, 0xBA), disc = RGB(0xF1, 0xEF, 0xE2);
+    const double end = c.percent * 3.6;
+    for (double degrees = 3; degrees < 360; degrees += 6) {
+        if (std::abs(degrees - end) < 3) continue; // the edge itself
+        EXPECT_EQ(at(degrees), degrees < end ? sector : disc) << degrees << " degrees";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PerCents, GaugeTest,
+                         ::testing::Values(TGaugeCase{"None", 0, 10, 0, 0}, TGaugeCase{"AQuarter", 0, 20, 5, 25},
+                                           TGaugeCase{"NinetyPerCent", 0, 10, 9, 90},
+                                           TGaugeCase{"TwoThirdsTruncated", 0, 3, 2, 66},
+                                           TGaugeCase{"Whole", 0, 10, 10, 100},
+                                           TGaugeCase{"FromAMinimum", 10, 20, 15, 50},
+                                           TGaugeCase{"EmptyRange", 5, 5, 5, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Enter on the summary presses its default button: OK, which asks for the
+// certificate after a good round.
+TEST_F(WindowTest, EnterOnTheSummaryPressesOk)
+{
+    const TBox summary = PerfectRound();
+    ASSERT_EQ(summary.Buttons, (std::vector<std::string>{"OK", "Anuluj"}));
+    BringToFront(summary.Window);
+    Key(VK_RETURN);
+    TBox report;
+    ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }))
+        << "Enter did not ask for the certificate";
+    EXPECT_EQ(report.Text, "There is no default printer currently selected.");
+    Dismiss(report, IDOK);
+}
+
+// The default printer of the first certificate serves the whole run: a
+// printer that went away since is not looked up again.
+TEST_F(WindowTest, TheDefaultPrinterIsLookedUpOnce)
+{
+    const wchar_t* const key = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    HKEY windows = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &windows, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring device = L"Lumarek Kept,winspool,FILE:";
+    RegSetValueExW(windows, L"Device", 0, REG_SZ, reinterpret_cast<const BYTE*>(device.c_str()),
+                   static_cast<DWORD>((device.size() + 1) * sizeof(wchar_t)));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const TBox summary = PerfectRound();
+        Click(summary.Button(IDOK));
+        TBox report;
+        ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }));
+        // That printer cannot be printed on, in both rounds.
+        EXPECT_EQ(report.Text, "Printer selected is not valid.");
+        Dismiss(report, IDOK);
+        RegDeleteValueW(windows, L"Device");
+    }
+    RegCloseKey(windows);
+}
+
+// The links ask the shell to "open" their addresses: the handlers of both
+// kinds of address are this driver, which writes down what it was given.
+TEST_F(WindowTest, TheLinksOpenTheirAddresses)
+{
+    const std::wstring record = RecordFile();
+    DeleteFileW(record.c_str());
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring command = L"\"" + std::wstring(self) + L"\" --record-opened \"%1\"";
+    for (const wchar_t* scheme : {L"http", L"https", L"mailto"}) {
+        const std::wstring path = std::wstring(scheme) + L"\\shell\\open\\command";
+        HKEY handler = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handler, nullptr),
+            ERROR_SUCCESS);
+        RegSetValueExW(handler, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(handler);
+    }
+    Press("Button1");
+    HWND about = program.About();
+    ASSERT_TRUE(WaitFor([&] { return Visible(about); }));
+    const auto opened = [&] {
+        std::ifstream in{std::filesystem::path(record)};
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const auto clickLink = [&](const char* name) {
+        HWND link = program.AboutControl(name);
+        RECT r{};
+        GetClientRect(link, &r);
+        BringToFront(about);
+        ClickAt(link, {4, r.bottom / 2});
+    };
+    // What the pupil sees is the address without its scheme; the mail's subject is the configured one, encoded.
+    const std::string website = LUMAREK_TEST_WEBSITE;
+    const std::string shown = website.substr(website.find("://") + 3);
+    EXPECT_EQ(Text(program.AboutControl("Label5")), shown);
+    clickLink("Label5");
+    EXPECT_TRUE(WaitFor([&] { return opened() == website + "\n"; })) << opened();
+    std::string subject = LUMAREK_TEST_MAIL_SUBJECT;
+    for (std::size_t at = 0; (at = subject.find(' ', at)) != std::string::npos;) subject.replace(at, 1, "%20");
+    const std::string mail = "mailto:" + Text(program.AboutControl("Label17")) + "?subject=" + subject;
+    clickLink("Label17");
+    EXPECT_TRUE(WaitFor([&] { return opened() == website + "\n" + mail + "\n"; })) << opened();
+    EXPECT_TRUE(Visible(about)) << "a link closed the window";
+    Key(VK_RETURN);
+}
+
+// A window larger than the work area is placed at the work area's top-left
+// corner, so that its caption and left edge stay on the screen. Run with a
+// small desktop (window_tests.sh with LUMAREK_WINE_DESKTOP); skipped where
+// the window fits.
+TEST_F(WindowTest, AWindowLargerThanTheWorkAreaKeepsItsTopLeftCornerOnIt)
+{
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT outer{};
+    GetWindowRect(program.Main(), &outer);
+    if (outer.right - outer.left <= work.right - work.left) GTEST_SKIP() << "the window fits the work area";
+    EXPECT_EQ(outer.left, work.left);
+    EXPECT_EQ(outer.top, work.top);
+    RECT client{};
+    GetClientRect(program.Main(), &client);
+    EXPECT_EQ(client.right, 702) << "the window keeps its size";
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgram)
