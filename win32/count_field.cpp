@@ -124,10 +124,17 @@ bool TCountField::Char(wchar_t c)
 
 bool TCountField::Paste()
 {
-    const std::wstring pasted = ClipboardText(field_);
-    // What the field cannot hold is not pasted at all.
-    if (!Allowed(pasted) || WouldHold(pasted).size() > rules::kCountLength) return true;
-    SendMessageW(field_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    const std::wstring text = WindowText(field_);
+    const auto [start, end] = Selection();
+    const auto result = rules::CountPasted(Utf32(text), start, end - start, Utf32(ClipboardText(field_)),
+                                           static_cast<char32_t>(DecimalSeparator()));
+    // A paste the field does not take leaves it as it was.
+    if (!result) return true;
+    const std::wstring now = Wide(*result);
+    SetWindowTextW(field_, now.c_str());
+    // The caret goes after what was pasted.
+    const std::size_t caret = start + (now.size() - (text.size() - (end - start)));
+    SendMessageW(field_, EM_SETSEL, caret, static_cast<LPARAM>(caret));
     return true;
 }
 
@@ -154,13 +161,19 @@ void TCountField::SetText(const std::wstring& text)
     SendMessageW(field_, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
 }
 
+std::pair<std::size_t, std::size_t> TCountField::Selection() const
+{
+    const std::size_t length = WindowText(field_).size();
+    DWORD start = 0, end = 0;
+    SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t from = std::min<std::size_t>(start, length);
+    return {from, std::clamp<std::size_t>(end, from, length)};
+}
+
 std::wstring TCountField::WouldHold(const std::wstring& typed) const
 {
     std::wstring text = WindowText(field_);
-    DWORD start = 0, end = 0;
-    SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::size_t from = std::min<std::size_t>(start, text.size());
-    const std::size_t to = std::clamp<std::size_t>(end, from, text.size());
+    const auto [from, to] = Selection();
     text.replace(from, to - from, typed);
     return text;
 }

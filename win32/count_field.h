@@ -7,6 +7,7 @@
 #include "win32_support.h"
 
 #include <string>
+#include <utility>
 
 namespace lumarek::win32 {
 
@@ -45,6 +46,8 @@ private:
     void SetText(const std::wstring& text);
     // The text the field would hold with `typed` in place of its selection.
     std::wstring WouldHold(const std::wstring& typed) const;
+    // The selection's first and last character (the caret at both without one).
+    std::pair<std::size_t, std::size_t> Selection() const;
     bool Allowed(const std::wstring& text) const;
 
     HWND field_ = nullptr;

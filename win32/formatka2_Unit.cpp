@@ -3,7 +3,6 @@
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
-#include "pending_shared.h"
 #include "rules.h"
 #include "screen_fit.h"
 
@@ -180,7 +179,8 @@ void TFormatka2::PlaceControl(const TControl& c, HWND child)
 {
     const int dpi = painting_.Dpi;
     HFONT font = Fonts().Get(c.Font, dpi);
-    const int top = c.Kind == TKind::AnswerButton ? quiz_.AnswerTop(layout::AnswerButtonNumber(c.Name)) : c.Top;
+    const auto answer = layout::AnswerButtonNumber(c.Name);
+    const int top = answer ? quiz_.AnswerTop(*answer) : c.Top;
     RECT box{Scale(c.Left, dpi), Scale(top, dpi), Scale(c.Left, dpi) + Scale(c.Width, dpi),
              Scale(top, dpi) + Scale(c.Height, dpi)};
     switch (c.Kind) {
@@ -228,7 +228,7 @@ void TFormatka2::Show()
 std::vector<HWND> TFormatka2::TabOrder() const
 {
     std::vector<HWND> windows;
-    for (const TControl* c : layout::TabOrder(layout::MainWindowControls())) windows.push_back(Child(c->Name));
+    for (const std::string_view name : layout::TabOrder(layout::MainWindowControls())) windows.push_back(Child(name));
     return windows;
 }
 
@@ -261,13 +261,13 @@ void TFormatka2::SetLabelVisible(std::string_view name, bool visible)
 
 void TFormatka2::SetPairText(std::string_view dark, const std::string& text)
 {
-    SetLabelText(layout::LightCopyOf(dark), text);
+    SetLabelText(layout::Control(layout::kMainWindow, dark).Partner, text);
     SetLabelText(dark, text);
 }
 
 void TFormatka2::SetPairVisible(std::string_view dark, bool visible)
 {
-    SetLabelVisible(layout::LightCopyOf(dark), visible);
+    SetLabelVisible(layout::Control(layout::kMainWindow, dark).Partner, visible);
     SetLabelVisible(dark, visible);
 }
 
@@ -433,8 +433,8 @@ void TFormatka2::Command(HWND control, WORD code)
         BitBtn3Click();
     } else if (c->Name == "Button1") {
         Button1Click();
-    } else if (c->Kind == TKind::AnswerButton) {
-        AnswerClick(layout::AnswerButtonNumber(c->Name));
+    } else if (const auto answer = layout::AnswerButtonNumber(c->Name)) {
+        AnswerClick(*answer);
     }
 }
 

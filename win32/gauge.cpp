@@ -1,5 +1,6 @@
 #include "gauge.h"
 
+#include "answer_slots.h"
 #include "painting.h"
 #include "rules.h"
 #include "window_procedure.h"
@@ -19,9 +20,8 @@ TGauge::TGauge(HWND parent, int id, HINSTANCE instance, const std::string& name,
 
 void TGauge::Set(int minimum, int maximum, int progress)
 {
-    maximum = std::max(minimum, maximum);
-    SendMessageW(gauge_, PBM_SETRANGE32, static_cast<WPARAM>(minimum), maximum);
-    SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(std::clamp(progress, minimum, maximum)), 0);
+    SendMessageW(gauge_, PBM_SETRANGE32, static_cast<WPARAM>(minimum), std::max(minimum, maximum));
+    SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(ProgressInRange(minimum, maximum, progress)), 0);
     InvalidateRect(gauge_, nullptr, FALSE);
 }
 

@@ -316,7 +316,7 @@ bool PaintedByParent(const TControl& c)
     case TKind::Bevel:
         return true;
     case TKind::Label:
-        return c.Colour == layout::kEmbossLight;
+        return c.Emboss == layout::TEmboss::Light;
     default:
         return false;
     }

@@ -1,13 +1,10 @@
 #include "screen_fit.h"
 
-#include "pending_shared.h"
-
 namespace lumarek::win32 {
 
 namespace {
 
-layout::TRect Rect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT Rect(const layout::TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+layout::TBox Box(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 // The window moved onto the work area of its monitor.
 RECT Fitted(const RECT& window)
@@ -15,7 +12,10 @@ RECT Fitted(const RECT& window)
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &info)) return window;
-    return Rect(layout::FittedOnto(Rect(window), Rect(info.rcWork)));
+    const layout::TPlace place = layout::FittedPlace(Box(window), Box(info.rcWork));
+    RECT fitted = window;
+    OffsetRect(&fitted, place.Left - window.left, place.Top - window.top);
+    return fitted;
 }
 
 } // namespace

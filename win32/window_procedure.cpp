@@ -13,6 +13,4 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return Guarded([&] { return handler->Handle(window, message, wParam, lParam); });
 }
 
-std::string UnknownErrorText() { return "Wystąpił nieznany błąd"; }
-
 } // namespace lumarek::win32

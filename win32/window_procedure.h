@@ -4,6 +4,7 @@
 // error that leaves the handling of a message is reported in the standard
 // error box once that message is done with, and the program carries on.
 
+#include "rules.h"
 #include "win32_support.h"
 
 #include <exception>
@@ -27,9 +28,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 // The creation parameter that WindowProcedure expects.
 inline void* CreationParameter(IWindowHandler& handler) { return &handler; }
 
-// The report of an error that is no std::exception.
-std::string UnknownErrorText();
-
 // Runs the handling of one message; an error leaving it is reported later and
 // the message's result is 0.
 template <typename F>
@@ -40,7 +38,7 @@ LRESULT Guarded(F&& handle)
     } catch (const std::exception& error) {
         ReportLater(error.what());
     } catch (...) {
-        ReportLater(UnknownErrorText());
+        ReportLater(rules::kUnknownError);
     }
     return 0;
 }

@@ -84,9 +84,9 @@ HWND ChildWithId(HWND parent, int id)
 
 } // namespace
 
-TProgram::TProgram()
+TProgram::TProgram(const std::wstring& programFile)
 {
-    std::wstring command = L"\"" + ProgramFile() + L"\"";
+    std::wstring command = L"\"" + programFile + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {

@@ -23,7 +23,8 @@ std::wstring Wide(const std::string& utf8);
 // The program under test, started for one test and ended after it.
 class TProgram {
 public:
-    TProgram();
+    // Starts the program file given, LUMAREK_EXE by default.
+    explicit TProgram(const std::wstring& programFile = ProgramFile());
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;

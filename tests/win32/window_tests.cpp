@@ -4,6 +4,7 @@
 
 #include "answer_key.h"
 #include "driver.h"
+#include "parity_cases.h"
 
 #include <commctrl.h>
 
@@ -19,6 +20,7 @@
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ReadQuestion;
+using namespace lumarek::parity;
 
 namespace {
 
@@ -286,42 +288,6 @@ TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
     EXPECT_TRUE(Visible(C("Panel1")));
 }
 
-struct TCountCase {
-    const char* label;
-    const wchar_t* typed;
-    const char* shown;
-    int round;
-};
-
-class CountFieldTest : public WindowTest, public ::testing::WithParamInterface<TCountCase> {};
-
-TEST_P(CountFieldTest, TypedTextGivesARoundOfTenToFifty)
-{
-    const TCountCase& c = GetParam();
-    BringToFront(program.Main());
-    HWND field = C("SpinEdit1");
-    ASSERT_EQ(Focus(program), field);
-    Key(VK_END);
-    Key(VK_BACK);
-    Key(VK_BACK);
-    Type(c.typed);
-    Settle(program.Main());
-    EXPECT_EQ(Text(field), c.shown);
-    Press("BitBtn1");
-    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
-    EXPECT_EQ(GaugeMax(), c.round);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, CountFieldTest,
-                         ::testing::Values(TCountCase{"TooSmall", L"5", "5", 10},
-                                           TCountCase{"TooLarge", L"99", "99", 50},
-                                           TCountCase{"InRange", L"37", "37", 37}, TCountCase{"Empty", L"", "", 10},
-                                           TCountCase{"Letters", L"ab", "", 10},
-                                           TCountCase{"ThirdDigit", L"123", "12", 12},
-                                           TCountCase{"Enter", L"4\r", "4", 10},
-                                           TCountCase{"PlusSign", L"+2", "+2", 10}, TCountCase{"Star", L" *", "", 10}),
-                         [](const auto& info) { return std::string(info.param.label); });
-
 TEST_F(WindowTest, CountFieldStepsAndIsCorrectedWhenLeft)
 {
     BringToFront(program.Main());
@@ -429,85 +395,6 @@ TEST_F(WindowTest, APerfectRoundPrintsTheCertificateOnTheDefaultPrinter)
     EXPECT_FALSE(BoxShown(program));
 }
 
-// What a paste leaves in the count field: the field is set to `before` with
-// the selection from `from` to `to`, then `pasted` comes from the clipboard.
-struct TPasteCase {
-    const char* label;
-    const wchar_t* before;
-    int from, to;
-    const wchar_t* pasted;
-    const char* shown;
-};
-
-class CountFieldPasteTest : public WindowTest, public ::testing::WithParamInterface<TPasteCase> {};
-
-TEST_P(CountFieldPasteTest, KeepsWhatTheRuleLetsIn)
-{
-    const TPasteCase& c = GetParam();
-    Retype(c.before);
-    HWND field = C("SpinEdit1");
-    ASSERT_EQ(Focus(program), field);
-    ASSERT_EQ(Wide(Text(field)), c.before);
-    SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(c.from), c.to);
-    SetClipboard(c.pasted);
-    ControlKey('V');
-    Settle(field);
-    EXPECT_EQ(Text(field), c.shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pastes, CountFieldPasteTest,
-                         ::testing::Values(TPasteCase{"TwoDigits", L"", 0, 0, L"37", "37"},
-                                           TPasteCase{"OneDigitAfterOne", L"2", 1, 1, L"5", "25"},
-                                           TPasteCase{"Letters", L"", 0, 0, L"ab", ""},
-                                           TPasteCase{"DigitThenLetter", L"", 0, 0, L"4x", ""},
-                                           TPasteCase{"OverTheWholeText", L"10", 0, 2, L"45", "45"},
-                                           TPasteCase{"OverPartOfTheText", L"10", 1, 2, L"7", "17"},
-                                           TPasteCase{"IntoAFullField", L"10", 2, 2, L"5", "10"}),
-                         [](const auto& info) { return std::string(info.param.label); });
-
-// One step of the count, by a key or by a click on one of the arrows beside
-// the field, from the count typed before.
-struct TStepCase {
-    const char* label;
-    const wchar_t* before;
-    bool up;
-    bool mouse;
-    const char* shown;
-};
-
-class CountFieldStepTest : public WindowTest, public ::testing::WithParamInterface<TStepCase> {};
-
-TEST_P(CountFieldStepTest, StepsByOneWithinTenToFifty)
-{
-    const TStepCase& c = GetParam();
-    Retype(c.before);
-    HWND field = C("SpinEdit1");
-    if (c.mouse) {
-        HWND arrows = GetDlgItem(C("Panel1"), lumarek::win32::kUpDownId);
-        ASSERT_NE(arrows, nullptr);
-        RECT r{};
-        GetClientRect(arrows, &r);
-        // The upper half of the control is the arrow pointing up.
-        ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
-    } else {
-        Key(c.up ? VK_UP : VK_DOWN);
-    }
-    Settle(field);
-    EXPECT_EQ(Text(field), c.shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, CountFieldStepTest,
-                         ::testing::Values(TStepCase{"KeyUp", L"10", true, false, "11"},
-                                           TStepCase{"KeyDownAtTheBottom", L"10", false, false, "10"},
-                                           TStepCase{"KeyUpAtTheTop", L"50", true, false, "50"},
-                                           TStepCase{"KeyUpFromAbove", L"99", true, false, "50"},
-                                           TStepCase{"ArrowUp", L"10", true, true, "11"},
-                                           TStepCase{"ArrowDown", L"37", false, true, "36"},
-                                           TStepCase{"ArrowUpToTheTop", L"49", true, true, "50"},
-                                           TStepCase{"ArrowDownFromBelow", L"5", false, true, "10"},
-                                           TStepCase{"ArrowUpFromBelow", L"5", true, true, "10"}),
-                         [](const auto& info) { return std::string(info.param.label); });
-
 // Every answer button stands in a slot of its own column: 180 × 32 at Left
 // 125 or 340, Top 100 + 40 × row; 1 to 8 fill the left column's eight slots,
 // 9 and 10 keep the right column's top two, 11 to 16 share its six lower ones.
@@ -538,50 +425,234 @@ TEST_F(WindowTest, EveryAnswerButtonStandsExactlyInASlot)
     }
 }
 
-// The pie: from twelve o'clock clockwise through per cent × 3.6 degrees, in
-// #D8D1BA on the 3-D light colour #F1EFE2. The score is set on the gauge's
-// own progress bar, as the round sets it.
-struct TGaugeCase {
-    const char* label;
-    int minimum, maximum, progress;
-    int percent;
+// --- The shared tables of cases, run through this program's window
+
+// The user's decimal separator, as the field takes it.
+std::string DecimalSeparator()
+{
+    wchar_t separator[8] = L".";
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    return Utf8(separator);
+}
+
+std::wstring Typed(const char* text) { return Wide(WithSeparator(text, DecimalSeparator())); }
+
+// What the error report shows for an error of this text.
+std::string ReportOf(std::string_view message)
+{
+    for (const TErrorCase& c : kErrorCases) {
+        if (c.message && message == c.message) return c.shown;
+    }
+    ADD_FAILURE() << "no error case " << message;
+    return {};
+}
+
+class ParityTest : public WindowTest {
+protected:
+    // The count field holding `before`, with `length` characters from `start` on selected.
+    void Prepare(const char* before, int start, int length)
+    {
+        Retype(Typed(before));
+        HWND field = C("SpinEdit1");
+        ASSERT_EQ(Text(field), WithSeparator(before, DecimalSeparator()));
+        SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    }
+    // START, the count of the round it begins, then STOP.
+    int RoundOfStart()
+    {
+        Press("BitBtn1");
+        EXPECT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        const int round = GaugeMax();
+        Press("BitBtn2");
+        EXPECT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+        return round;
+    }
 };
 
-class GaugeTest : public WindowTest, public ::testing::WithParamInterface<TGaugeCase> {};
-
-TEST_P(GaugeTest, ThePieShowsThePerCent)
+TEST_F(ParityTest, CountFieldKeys)
 {
-    const TGaugeCase& c = GetParam();
-    Press("BitBtn1");
-    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
-    HWND gauge = C("Gauge1");
-    SendMessageW(gauge, PBM_SETRANGE32, static_cast<WPARAM>(c.minimum), c.maximum);
-    SendMessageW(gauge, PBM_SETPOS, static_cast<WPARAM>(c.progress), 0);
-    BringToFront(program.Main());
-    Settle(gauge);
-    const TPixels pie = ScreenPixels(gauge);
-    ASSERT_EQ(pie.Width, 145);
-    const auto at = [&](double degrees) {
-        const double a = degrees * std::numbers::pi / 180.0, r = 55;
-        return pie.At(static_cast<int>(std::lround(72.5 + r * std::sin(a))),
-                      static_cast<int>(std::lround(72.5 - r * std::cos(a))));
-    };
-    const COLORREF sector = RGB(0xD8, 0xD1, 0xBA), disc = RGB(0xF1, 0xEF, 0xE2);
-    const double end = c.percent * 3.6;
-    for (double degrees = 3; degrees < 360; degrees += 6) {
-        if (std::abs(degrees - end) < 3) continue; // the edge itself
-        EXPECT_EQ(at(degrees), degrees < end ? sector : disc) << degrees << " degrees";
+    for (const TCountKeys& c : kCountKeys) {
+        SCOPED_TRACE(c.label);
+        Prepare(c.before, c.start, c.length);
+        Type(Typed(c.typed));
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), WithSeparator(c.shown, DecimalSeparator()));
+        EXPECT_EQ(RoundOfStart(), c.round);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PerCents, GaugeTest,
-                         ::testing::Values(TGaugeCase{"None", 0, 10, 0, 0}, TGaugeCase{"AQuarter", 0, 20, 5, 25},
-                                           TGaugeCase{"NinetyPerCent", 0, 10, 9, 90},
-                                           TGaugeCase{"TwoThirdsTruncated", 0, 3, 2, 66},
-                                           TGaugeCase{"Whole", 0, 10, 10, 100},
-                                           TGaugeCase{"FromAMinimum", 10, 20, 15, 50},
-                                           TGaugeCase{"EmptyRange", 5, 5, 5, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+TEST_F(ParityTest, CountFieldPastes)
+{
+    for (const TCountPaste& c : kCountPastes) {
+        SCOPED_TRACE(c.label);
+        Prepare(c.before, c.start, c.length);
+        SetClipboard(Typed(c.pasted));
+        ControlKey('V');
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), WithSeparator(c.shown, DecimalSeparator()));
+        EXPECT_EQ(RoundOfStart(), c.round);
+    }
+}
+
+// The steps by the Up and Down keys, and the same steps by clicks on the
+// arrows beside the field.
+TEST_F(ParityTest, CountFieldSteps)
+{
+    HWND arrows = GetDlgItem(C("Panel1"), lumarek::win32::kUpDownId);
+    ASSERT_NE(arrows, nullptr);
+    RECT r{};
+    GetClientRect(arrows, &r);
+    for (const bool mouse : {false, true}) {
+        for (const TCountSteps& c : kCountSteps) {
+            SCOPED_TRACE(std::string(mouse ? "arrows " : "keys ") + c.before + (c.up ? " up " : " down ") +
+                         std::to_string(c.presses));
+            Prepare(c.before, 0, 0);
+            for (int press = 0; press < c.presses; ++press) {
+                if (mouse) {
+                    // The upper half of the control is the arrow pointing up.
+                    ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
+                } else {
+                    Key(c.up ? VK_UP : VK_DOWN);
+                }
+            }
+            Settle(program.Main());
+            EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
+        }
+    }
+}
+
+TEST_F(ParityTest, CountFieldCorrectionsOnLeaving)
+{
+    for (const TCountCorrection& c : kCountCorrections) {
+        SCOPED_TRACE(c.typed);
+        Prepare("", 0, 0);
+        Type(Typed(c.typed));
+        Key(VK_TAB);
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
+        EXPECT_EQ(Focus(program), C("CheckBox1"));
+        Key(VK_TAB, true);
+        Settle(program.Main());
+    }
+}
+
+// The pie: from twelve o'clock clockwise through per cent × 3.6 degrees, in
+// #D8D1BA on the 3-D light colour #F1EFE2. The score is set on the gauge's
+// own progress bar, as the round sets it.
+TEST_F(ParityTest, GaugePerCent)
+{
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    HWND gauge = C("Gauge1");
+    const COLORREF sector = RGB(0xD8, 0xD1, 0xBA), disc = RGB(0xF1, 0xEF, 0xE2);
+    for (const TGaugeCase& c : kGaugeCases) {
+        SCOPED_TRACE(std::to_string(c.minimum) + ".." + std::to_string(c.maximum) + ": " + std::to_string(c.progress));
+        SendMessageW(gauge, PBM_SETRANGE32, static_cast<WPARAM>(c.minimum), c.maximum);
+        SendMessageW(gauge, PBM_SETPOS, static_cast<WPARAM>(c.progress), 0);
+        BringToFront(program.Main());
+        Settle(gauge);
+        const TPixels pie = ScreenPixels(gauge);
+        ASSERT_EQ(pie.Width, 145);
+        const auto at = [&](double degrees) {
+            const double a = degrees * std::numbers::pi / 180.0, radius = 55;
+            return pie.At(static_cast<int>(std::lround(72.5 + radius * std::sin(a))),
+                          static_cast<int>(std::lround(72.5 - radius * std::cos(a))));
+        };
+        const double end = std::stoi(c.shown) * 3.6;
+        for (double degrees = 3; degrees < 360; degrees += 6) {
+            if (std::abs(degrees - end) < 3) continue; // the edge itself
+            EXPECT_EQ(at(degrees), degrees < end ? sector : disc) << degrees << " degrees";
+        }
+    }
+}
+
+// The summary of a round of `count` with `correct` right answers: its buttons,
+// and Enter, which takes OK (after a good round, OK asks for the certificate,
+// which finds no printer here).
+TEST_F(ParityTest, RoundSummaryButtonsAndDefault)
+{
+    for (const TSummaryCase& c : kSummaryCases) {
+        SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.count));
+        Prepare("", 0, 0);
+        Type(std::to_wstring(c.count));
+        Press("BitBtn1");
+        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= c.count; ++q) {
+            if (q <= c.correct) {
+                AnswerRight();
+            } else {
+                AnswerWrong();
+            }
+        }
+        const TBox summary = Box();
+        EXPECT_NE(summary.Text.find("Twoja skuteczność to: " + std::to_string(c.percent) + " %"), std::string::npos)
+            << summary.Text;
+        const std::vector<std::string> buttons =
+            c.okAndCancel ? std::vector<std::string>{"OK", "Anuluj"} : std::vector<std::string>{"OK"};
+        EXPECT_EQ(summary.Buttons, buttons);
+        BringToFront(summary.Window);
+        Key(VK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(summary.Window) || !Visible(summary.Window); }));
+        TBox report;
+        EXPECT_EQ(FindBox(program, report, 3), c.okAndCancel) << "OK asks for the certificate";
+        if (c.okAndCancel) Dismiss(report, IDOK);
+        Press("BitBtn2");
+        ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    }
+}
+
+// The error report of a failed printout: its text, the stop icon, and as its
+// caption the title made from the program file's name, for every name in the
+// table that a Windows program file can have.
+TEST(ParityErrorReport, TextTitleAndIcon)
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring original = TProgram::ProgramFile();
+    int n = 0;
+    for (const TTitleCase& c : kTitleCases) {
+        std::string name = c.path;
+        name = name.substr(name.find_last_of("/\\") + 1);
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+        if (!lower.ends_with(".exe")) continue;
+        SCOPED_TRACE(name);
+        const std::wstring folder = std::wstring(temp) + L"lumarek-title-" + std::to_wstring(++n);
+        CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring copy = folder + L"\\" + Wide(name);
+        ASSERT_TRUE(CopyFileW(original.c_str(), copy.c_str(), FALSE));
+        {
+            TProgram program(copy);
+            TBox summary;
+            BringToFront(program.Main());
+            Click(program.Control("BitBtn1"));
+            ASSERT_TRUE(WaitFor([&] { return !Visible(program.Control("Panel1")); }));
+            for (int q = 1; q <= 10; ++q) {
+                const auto key = ReadQuestion(Text(program.Control("Label8")));
+                for (int b = 1; b <= 16; ++b) {
+                    HWND button = program.Control(lumarek::layout::AnswerButtonName(b).c_str());
+                    if (Visible(button) && Text(button) == key.Answer()) {
+                        BringToFront(program.Main());
+                        Click(button);
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(FindBox(program, summary));
+            Click(summary.Button(IDOK));
+            TBox report;
+            ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }));
+            EXPECT_EQ(report.Caption, c.title);
+            EXPECT_EQ(report.Text, ReportOf("There is no default printer currently selected"));
+            EXPECT_EQ(BoxIcon(report), IDI_HAND) << "not the stop icon";
+            EXPECT_EQ(report.Buttons, std::vector<std::string>{"OK"});
+        }
+        DeleteFileW(copy.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    EXPECT_GE(n, 5) << "too few program file names";
+}
 
 // Enter on the summary presses its default button: OK, which asks for the
 // certificate after a good round.
@@ -616,7 +687,7 @@ TEST_F(WindowTest, TheDefaultPrinterIsLookedUpOnce)
         TBox report;
         ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }));
         // That printer cannot be printed on, in both rounds.
-        EXPECT_EQ(report.Text, "Printer selected is not valid.");
+        EXPECT_EQ(report.Text, ReportOf("Printer selected is not valid"));
         Dismiss(report, IDOK);
         RegDeleteValueW(windows, L"Device");
     }
