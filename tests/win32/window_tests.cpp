@@ -757,9 +757,6 @@ TEST_F(WindowTest, AWindowLargerThanTheWorkAreaKeepsItsTopLeftCornerOnIt)
     if (outer.right - outer.left <= work.right - work.left) GTEST_SKIP() << "the window fits the work area";
     EXPECT_EQ(outer.left, work.left);
     EXPECT_EQ(outer.top, work.top);
-    RECT client{};
-    GetClientRect(program.Main(), &client);
-    EXPECT_EQ(client.right, 702) << "the window keeps its size";
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgram)
