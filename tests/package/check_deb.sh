@@ -221,8 +221,13 @@ top=$(zcat "$root/usr/share/doc/lumarek/changelog.gz" | head -n 1)
 echo "== Start from a read-only package tree, with a read-only home and no XDG folders"
 if [ -x "$path" ]; then
   # timeout's 124: still running after 3 seconds, stopped by us.
-  QT_QPA_PLATFORM=offscreen "$here/locked_down.sh" --folder "$root" --expect 124 timeout 3 "$path" ||
-    fail "the program does not run locked down"
+  rc=0
+  QT_QPA_PLATFORM=offscreen "$here/locked_down.sh" --folder "$root" --expect 124 timeout 3 "$path" || rc=$?
+  case "$rc" in
+    0) ;;
+    77) echo "(skipped: the folders cannot be made read-only here)" ;;
+    *) fail "the program does not run locked down" ;;
+  esac
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -66,6 +66,10 @@ log="$work/stderr.log"
 
 rc=0
 if [ "$(id -u)" -eq 0 ]; then
+  if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "SKIP: no private mount namespace here to make the folders read-only in"
+    exit 77
+  fi
   # shellcheck disable=SC2016 # expanded by the inner shell
   unshare --mount --propagation private -- bash -c '
     set -e
