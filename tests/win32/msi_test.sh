@@ -38,7 +38,8 @@ files() {
   find "$drive" -type f ! -path "*/Temp/*" ! -path "$drive/windows/*" ! -path "*/AppData/Local/Microsoft/*" \
     -printf '%P\n' | sort
 }
-# The uninstall entries named Lumarek, as "key|DisplayName|DisplayVersion|Publisher|UninstallString|DisplayIcon".
+# The uninstall entries named Lumarek, as "key|DisplayName|DisplayVersion|Publisher|UninstallString|DisplayIcon"
+# (Windows Installer leaves DisplayIcon out: "Apps & features" takes the product's icon).
 entries() {
   wine reg query "$uninstall_key" /s </dev/null 2>/dev/null | tr -d '\r' | awk '
     function flush() { if (name == "Lumarek") print key "|" name "|" version "|" publisher "|" command "|" icon }
@@ -86,12 +87,26 @@ printf '  %s\n' "${found[@]}"
 if [ "${#found[@]}" -ne 1 ]; then
   fail "${#found[@]} uninstall entries named Lumarek, not 1"
 else
-  IFS='|' read -r key name version who command icon <<<"${found[0]}"
+  IFS="|" read -r _ name version who command _ <<<"${found[0]}"
   [ "$version" = "$LUMAREK_MSI_VERSION" ] || fail "DisplayVersion is '$version', not $LUMAREK_MSI_VERSION"
   [ "$who" = "$publisher" ] || fail "Publisher is '$who', not '$publisher'"
   [[ ${command,,} == *"msiexec.exe /x{"* ]] || fail "UninstallString is '$command'"
-  [ -n "$icon" ] || fail "no DisplayIcon in $key"
   : "$name"
+fi
+
+# The icon "Apps & features" shows: the package's ARPPRODUCTICON, published with the product.
+icon_property=$(msiinfo export "$package" Property | tr -d '\r' | awk -F '\t' '$1 == "ARPPRODUCTICON" { print $2 }')
+msiinfo export "$package" Icon | tr -d '\r' | awk -F '\t' -v i="$icon_property" '$1 == i { found = 1 } END { exit !found }' ||
+  fail "ARPPRODUCTICON '$icon_property' names no icon of the package"
+product_icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s </dev/null 2>/dev/null | tr -d '\r' |
+  awk '/^HKEY_/ { if (name == "Lumarek") print icon; name = icon = ""; next }
+       { line = $0; sub(/^ +/, "", line); split(line, f, /    /) }
+       f[1] == "ProductName" { name = f[3] }
+       f[1] == "ProductIcon" { icon = f[3] }
+       END { if (name == "Lumarek") print icon }')
+echo "ProductIcon: $product_icon"
+if [ -z "$product_icon" ] || [ ! -s "$(winepath -u "$product_icon" 2>/dev/null)" ]; then
+  fail "no product icon published for \"Apps & features\""
 fi
 
 echo "== The installed program starts and shows its window"
@@ -107,12 +122,16 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   chmod -R a-w "$folder" && locked="chmod"
 fi
-if [ -n "$locked" ] && ! touch "$folder/.probe" 2>/dev/null && ! wine cmd /c 'echo x> "C:\Program Files\Lumarek\probe.txt"' </dev/null 2>/dev/null &&
-  [ ! -e "$folder/probe.txt" ]; then
+# Wine itself must find the folder closed: a file written from Windows must not appear.
+if [ -n "$locked" ]; then
+  wine cmd /c 'echo x> "C:\Program Files\Lumarek\probe.txt"' </dev/null >/dev/null 2>&1 || true
+fi
+if [ -n "$locked" ] && ! touch "$folder/.probe" 2>/dev/null && [ ! -e "$folder/probe.txt" ]; then
+  echo "The folder is read-only ($locked), for Wine too"
   drive_installed 'WindowTest.AWholeRoundEndsInItsSummaryAndTheNextRoundBegins:WindowTest.APrintoutWithoutADefaultPrinterIsReportedAndTheRoundGoesOn' ||
     fail "the program does not play from a read-only program folder"
 else
-  echo "SKIP: the program folder could not be made read-only here"
+  echo "SKIP: the program folder could not be made read-only here (${locked:-no way})"
   rm -f "$folder/.probe" "$folder/probe.txt"
 fi
 case "$locked" in
