@@ -15,7 +15,7 @@ LUMAREK_PACKAGES=(
   clang-format clang-tidy fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils
   "${LUMAREK_CUPS_PACKAGES[@]}"
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 # The sanitizer pass's compiler: Clang, with its sanitizer run-time libraries.
@@ -24,12 +24,13 @@ LUMAREK_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 
 # What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine with its
 # own fonts, GoogleTest's sources (in libgtest-dev), ImageMagick (the pictures become BMP
-# and ICO files), a virtual X server for the window tests, and NSIS and zip for the
-# packages that scripts/build-windows.sh makes.
+# and ICO files), a virtual X server for the window tests, and NSIS, zip and wixl (with
+# msitools to read an MSI back) for the packages that scripts/build-windows.sh makes,
+# osslsigncode to sign them and openssl for the tests' throw-away certificate.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WINDOWS_PACKAGES=(
   cmake g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb x11-utils
-  imagemagick nsis zip poppler-utils
+  imagemagick nsis zip poppler-utils wixl msitools osslsigncode openssl
 )
 
 lumarek_sudo() {

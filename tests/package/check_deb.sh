@@ -9,7 +9,11 @@
 # that it holds exactly the files in CONTENTS_LIST, that the packaged desktop
 # entry and metainfo pass the standard validators, and that the desktop entry's
 # Exec names the packaged program, which starts and keeps running until it is
-# stopped. Nothing is installed on this machine: the
+# stopped, also from a read-only copy of the package with a read-only home and
+# no XDG folders (locked_down.sh); that lintian finds no error and no warning;
+# that the manual pages in English and Polish read with man -l; and that the
+# copyright file and the changelog are Debian's. Nothing is installed on this
+# machine: the
 # package is unpacked into a temporary directory. Exits 77 (skipped) when a tool
 # it needs is missing.
 set -euo pipefail
@@ -22,7 +26,8 @@ website=$6
 email=$7
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture dpkg-query objdump ldd desktop-file-validate appstreamcli timeout; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture dpkg-query objdump ldd desktop-file-validate appstreamcli timeout \
+  lintian man; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -137,7 +142,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $1 !~ /^-rw-r--r--$/ && $1 !~ /^-rwxr-xr
 echo "== Unpacked files"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-"$here/validate.sh" desktop-file-validate "$root/usr/share/applications/$desktop" ||
+LUMAREK_VALIDATE_HINTS=fail "$here/validate.sh" desktop-file-validate "$root/usr/share/applications/$desktop" ||
   fail "the packaged desktop entry does not validate"
 "$here/validate.sh" appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$metainfo" ||
   fail "the packaged metainfo does not validate"
@@ -163,6 +168,66 @@ else
   cat "$work/run.log"
   # timeout's 124: still running after 3 seconds, stopped by us.
   [ "$rc" -eq 124 ] || fail "the program ended by itself after less than 3 s (exit code $rc)"
+fi
+
+echo "== lintian"
+# No error and no warning at lintian's default level. An override, if one is
+# ever needed, goes into the package with its reason written beside it.
+rc=0
+lintian "$deb" >"$work/lintian.log" 2>&1 || rc=$?
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
+if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+  fail "lintian reports errors or warnings"
+elif [ "$rc" -ne 0 ]; then
+  fail "lintian did not run through (exit code $rc)"
+else
+  echo "lintian: no error, no warning"
+fi
+
+echo "== Manual pages"
+# Each page: where it is, its NAME line and words it must say (no options, the
+# printer, the exit status, the web site), in its language.
+man_cases=(
+  "usr/share/man/man1/lumarek.1.gz|NAME|lumarek - drill the SI decimal prefixes|takes no options and no file names|default printer|EXIT STATUS|$website"
+  "usr/share/man/pl/man1/lumarek.1.gz|NAZWA|lumarek - ćwiczenia z przedrostków SI|nie przyjmuje żadnych opcji ani nazw plików|domyślnej drukarce|KOD WYJŚCIA|$website"
+)
+for case in "${man_cases[@]}"; do
+  IFS='|' read -r -a words <<<"$case"
+  page="$root/${words[0]}"
+  if [ ! -f "$page" ]; then
+    fail "no manual page ${words[0]}"
+    continue
+  fi
+  # The page as a reader sees it, in one line with single blanks.
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err" | col -b | tr -s ' \n' '  ') ||
+    fail "man -l ${words[0]} failed"
+  if [ -s "$work/man.err" ]; then
+    fail "man -l ${words[0]} warns: $(cat "$work/man.err")"
+  fi
+  for word in "${words[@]:1}"; do
+    grep -qF -- "$word" <<<"$text" || fail "${words[0]} does not say \"$word\""
+  done
+done
+
+echo "== Copyright and changelog"
+copyright="$root/usr/share/doc/lumarek/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
+grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point at the licence's text"
+top=$(zcat "$root/usr/share/doc/lumarek/changelog.gz" | head -n 1)
+[[ $top == "lumarek ($version) "* ]] || fail "the changelog's newest entry is not $version: $top"
+
+echo "== Start from a read-only package tree, with a read-only home and no XDG folders"
+if [ -x "$path" ]; then
+  # timeout's 124: still running after 3 seconds, stopped by us.
+  rc=0
+  QT_QPA_PLATFORM=offscreen "$here/locked_down.sh" --folder "$root" --expect 124 timeout 3 "$path" || rc=$?
+  case "$rc" in
+    0) ;;
+    77) echo "(skipped: the folders cannot be made read-only here)" ;;
+    *) fail "the program does not run locked down" ;;
+  esac
 fi
 
 if [ "$failures" -ne 0 ]; then

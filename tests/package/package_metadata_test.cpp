@@ -114,7 +114,7 @@ TEST(DesktopEntry, HasTheKeysThatLaunchTheProgram)
         {"Exec", LUMAREK_BINARY},
         {"Icon", LUMAREK_ICON_NAME},
         {"Terminal", "false"},
-        {"Categories", "Education;Science;"},
+        {"Categories", "Education;Physics;"},
         {"StartupWMClass", LUMAREK_BINARY},
     };
     for (const auto& e : expected) {
@@ -169,7 +169,7 @@ TEST(Metainfo, AnnouncesThisVersionLicencesRatingAndScreenshot)
     ASSERT_FALSE(m.releases.isEmpty());
     EXPECT_EQ(m.releases.first().toStdString(), LUMAREK_VERSION) << "newest release first";
     EXPECT_FALSE(m.metadataLicense.isEmpty());
-    EXPECT_FALSE(m.projectLicense.isEmpty());
+    EXPECT_EQ(m.projectLicense.toStdString(), "GPL-3.0-or-later");
     EXPECT_EQ(m.contentRatingType.toStdString(), "oars-1.1");
     ASSERT_FALSE(m.screenshotImages.isEmpty());
     // The addresses are the configured web site's.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # validate.sh TOOL [ARGS...] FILE
 # Runs a standard validator on a file the program installs. Any error or warning
-# fails; only hints and pedantic notes are let through. Exits 77 (skipped) when the
-# validator is not installed.
+# fails; only hints and pedantic notes are let through, and hints too fail when
+# LUMAREK_VALIDATE_HINTS=fail. Exits 77 (skipped) when the validator is not
+# installed.
 set -uo pipefail
 tool=$1
 shift
@@ -19,6 +20,10 @@ if [ "$rc" -ne 0 ]; then
 fi
 if printf '%s\n' "$out" | grep -Eiq '(^|[^a-z])(error|warning)s?:|^[EW]: '; then
   echo "FAIL: $tool reported errors or warnings"
+  exit 1
+fi
+if [ "${LUMAREK_VALIDATE_HINTS:-}" = fail ] && printf '%s\n' "$out" | grep -Eiq '(^|[^a-z])hints?:'; then
+  echo "FAIL: $tool gave hints"
   exit 1
 fi
 echo "OK: $tool accepts ${*: -1}"

@@ -44,7 +44,7 @@ cmp "$folder/lumarek.exe" "$LUMAREK_INSTALLED_PROGRAM" || {
   exit 1
 }
 new=$(files | comm -13 "$WINEPREFIX/before" -)
-expected=$(printf '%s\n' "Lumarek/lumarek.exe" "Lumarek/uninstall.exe" \
+expected=$(printf '%s\n' "Lumarek/COPYING.txt" "Lumarek/lumarek.exe" "Lumarek/uninstall.exe" \
   "users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Lumarek/Lumarek.lnk" \
   "users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Lumarek/Odinstaluj Lumarek.lnk" | sort)
 if [ "$new" != "$expected" ]; then
