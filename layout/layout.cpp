@@ -104,9 +104,9 @@ std::vector<TControl> MakeMainWindow()
     c.push_back(certificate);
     // Under the settings panel STOP and DALEJ cannot be pressed: they are
     // enabled while a round runs.
-    c.push_back(WithWindow("BitBtn2", TKind::Button, w, 8, 480, 97, 25, "STOP ", Arial(13, true, true), 9));
+    c.push_back(WithWindow("BitBtn2", TKind::Button, w, 8, 480, 97, 25, "STOP ", Arial(13, true, true), 11));
     c.back().Enabled = false;
-    c.push_back(WithWindow("BitBtn3", TKind::Button, w, 8, 448, 97, 25, "DALEJ ", Arial(13, true, true), 10));
+    c.push_back(WithWindow("BitBtn3", TKind::Button, w, 8, 448, 97, 25, "DALEJ ", Arial(13, true, true), 12));
     c.back().Enabled = false;
     c.push_back(At("Panel1", TKind::Panel, w, 8, 96, 689, 409, "", {}, kButtonFace));
     for (int b = 1; b <= 16; ++b) {
@@ -118,7 +118,7 @@ std::vector<TControl> MakeMainWindow()
         const int row = b <= 8 ? b : b - 8;
         TControl answer = WithWindow(kNames[static_cast<std::size_t>(b - 1)], TKind::AnswerButton, w,
                                      b <= 8 ? kLeftColumn : kRightColumn, 100 + 40 * row, kAnswerWidth, kAnswerHeight,
-                                     "", MainWindow().Font, 10 + b);
+                                     "", MainWindow().Font, 12 + b);
         answer.Visible = false;
         c.push_back(answer);
     }
@@ -157,9 +157,15 @@ std::vector<TControl> MakeMainWindow()
                            "Wiem jakie wykładniki potęg odpowiadają przedrostkom", Arial(16), 5, kBlack));
     c.push_back(WithWindow("CheckBox5", TKind::CheckBox, p, 24, 304, 401, 17,
                            "Wiem jakie liczby oznaczają dane przedrostki", Arial(16), 6, kBlack));
-    c.push_back(WithWindow("BitBtn1", TKind::PictureButton, p, 24, 352, 409, 33, "  START", Arial(13), 7));
+    c.push_back(WithWindow("BitBtn1", TKind::PictureButton, p, 24, 352, 409, 33, "  START", Arial(13), 9));
     c.back().Picture = TPicture::Start;
-    c.push_back(WithWindow("Button1", TKind::Button, p, 440, 352, 233, 33, "O programie", Arial(13), 8));
+    c.push_back(WithWindow("Button1", TKind::Button, p, 440, 352, 233, 33, "O programie", Arial(13), 10));
+    // The learning aids, in the free row between the known flags and START.
+    c.push_back(WithWindow("CheckBox6", TKind::CheckBox, p, 24, 328, 249, 17, std::string(kShowRightAnswerText),
+                           Arial(16), 7, kBlack));
+    c.push_back(WithWindow("BitBtn4", TKind::Button, p, 288, 325, 145, 25, std::string(kPracticeText), Arial(13), 8));
+    // Enabled once a round has left mistakes to practise.
+    c.back().Enabled = false;
     return Stacked(std::move(c));
 }
 
