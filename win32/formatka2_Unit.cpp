@@ -1,5 +1,6 @@
 #include "formatka2_Unit.h"
 
+#include "answer_mark.h"
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
@@ -375,7 +376,7 @@ int TFormatka2::QuestionCount() const { return rules::CountValue(Utf8(WindowText
 
 bool TFormatka2::CheckBoxChecked(int number) const
 {
-    if (number < 1 || number > 5) throw std::out_of_range("no such check box");
+    if (number < 1 || number > 6) throw std::out_of_range("no such check box");
     HWND box = Child("CheckBox" + std::to_string(number));
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -436,6 +437,19 @@ void TFormatka2::SetAnswerTop(int button, int top)
                  SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TFormatka2::SetAnswerMarked(int button, bool marked)
+{
+    SetAnswerMark(Child(layout::AnswerButtonName(button)), marked);
+}
+
+void TFormatka2::SetGaugeVisible(bool visible)
+{
+    ShowWindow(Child("Gauge1"), visible ? SW_SHOWNA : SW_HIDE);
+    SetLabelVisible("Label2", visible);
+}
+
+void TFormatka2::SetPracticeEnabled(bool enabled) { EnableWindow(Child("BitBtn4"), enabled); }
+
 void TFormatka2::SetGauge(int minimum, int maximum, int progress)
 {
     gaugeMin_ = minimum;
@@ -490,6 +504,8 @@ void TFormatka2::Button1Click()
 {
     if (about_) about_->ShowModal();
 }
+
+void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
 
 void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
@@ -588,6 +604,13 @@ LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         const TControl* c = ControlOf(item.hwndItem);
         if (!c) break;
+        if (c->Kind == TKind::AnswerButton && AnswerMarked(item.hwndItem)) {
+            layout::TFont bold = c->Font;
+            bold.Bold = true;
+            DrawButton(item, Fonts().Get(bold, dpi_), nullptr, dpi_, Rgb(layout::kMarkColour));
+            DrawAnswerMark(item, dpi_);
+            return TRUE;
+        }
         DrawButton(item, Fonts().Get(c->Font, dpi_), c->Kind == TKind::PictureButton ? pictures_.Start : nullptr, dpi_);
         return TRUE;
     }
@@ -601,6 +624,8 @@ LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             BitBtn2Click();
         } else if (c->Name == "BitBtn3") {
             BitBtn3Click();
+        } else if (c->Name == "BitBtn4") {
+            BitBtn4Click();
         } else if (c->Name == "Button1" && c->Parent == layout::kPanel) {
             Button1Click();
         } else if (c->Kind == TKind::AnswerButton) {
