@@ -5,6 +5,7 @@
 // A round is ten questions; its acts are 'R' (answered right), 'W' (answered
 // wrongly), 'S' (skipped with DALEJ) and '|' (START again).
 
+#include <ostream>
 #include <string_view>
 
 namespace lumarek::testing {
@@ -16,6 +17,8 @@ struct TOfferCase {
     bool enabled;
     int practised; // how many questions its practice asks ("Powtórka: N z N")
 };
+
+inline void PrintTo(const TOfferCase& c, std::ostream* out) { *out << c.label; }
 
 inline constexpr TOfferCase kOfferCases[] = {
     {"nothing played", "", false, 0},
@@ -35,6 +38,8 @@ struct TPracticeCase {
     bool commonOnly;
     int misses;
 };
+
+inline void PrintTo(const TPracticeCase& c, std::ostream* out) { *out << c.label; }
 
 inline constexpr TPracticeCase kPracticeCases[] = {
     {"three mistakes, each answered right at once", "WRRSRRRRRW", false, 0},
