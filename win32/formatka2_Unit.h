@@ -4,14 +4,16 @@
 // buttons, the gauge of the score and the STOP and DALEJ buttons, built from
 // the shared layout table with the platform's own controls.
 
+#include "count_field.h"
+#include "gauge.h"
 #include "painting.h"
 #include "quiz.h"
 #include "quiz_window.h"
 #include "random_source.h"
-#include "win32_support.h"
+#include "window_procedure.h"
 
-#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@ namespace lumarek::win32 {
 
 class TFO_programie;
 
-class TFormatka2 : public IQuizWindow {
+class TFormatka2 : public IQuizWindow, private IWindowHandler {
 public:
     TFormatka2(HINSTANCE instance, IRandom& random, IClock& clock);
     ~TFormatka2() override;
@@ -64,48 +66,41 @@ public:
     static void RegisterClasses(HINSTANCE instance);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK CountFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR self);
-    static LRESULT CALLBACK GaugeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR self);
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT CountField(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The messages the window handles, one function each.
+    LRESULT ColourStatic(HWND child, HDC dc);
+    bool DrawItem(const DRAWITEMSTRUCT& item);
+    void Command(HWND control, WORD code);
+    bool Notify(const NMHDR& header);
+    bool Activate(WORD state);
+    void DpiChanged(int dpi, const RECT& suggested);
+    void Destroyed();
 
+    void MakeWindow();
     void CreateControls();
+    HWND CreateControl(const layout::TControl& c, int id);
     void ApplyLayout();
-    void Paint(HWND window);
-    void PaintUnder(HWND child, HDC dc);
+    void PlaceControl(const layout::TControl& c, HWND child);
     const layout::TControl* ControlOf(HWND child) const;
     HWND Child(std::string_view name) const;
+    HWND ParentOf(const layout::TControl& c) const;
     std::string_view ParentName(HWND window) const;
-    // A painted label's text and whether it shows.
-    bool PaintedText(std::string_view name, std::string& text) const;
+    // Both copies of an embossed text.
+    void SetPairText(std::string_view dark, const std::string& text);
+    void SetPairVisible(std::string_view dark, bool visible);
     void SetLabelText(std::string_view name, const std::string& text);
     void SetLabelVisible(std::string_view name, bool visible);
     void FitLabel(HWND label, const layout::TControl& c);
-    void InvalidateControl(const layout::TControl& c);
-    void CorrectCount();
-    void SetCountText(const std::wstring& text);
 
     HINSTANCE instance_;
     TQuiz quiz_;
     TFO_programie* about_ = nullptr;
     HWND window_ = nullptr;
     HWND panel_ = nullptr;
-    HWND upDown_ = nullptr;
-    int dpi_ = 96;
-    TPictures pictures_;
+    TWindowPainting painting_;
+    std::unique_ptr<TCountField> count_;
+    std::unique_ptr<TGauge> gauge_;
     std::map<std::string_view, HWND> children_;
-    std::map<std::string_view, std::string> paintedTexts_;
-    std::map<std::string_view, bool> paintedVisible_;
-    std::array<int, kAnswerButtons> answerTops_{};
-    int gaugeMin_ = 0, gaugeMax_ = 100, gaugeProgress_ = 0;
 };
-
-// Where a window of the given outer size goes: its place when it fits on the
-// work area of the monitor it would be on, otherwise moved by the least amount
-// that puts it wholly inside.
-RECT FittedOnWorkArea(RECT window);
 
 } // namespace lumarek::win32

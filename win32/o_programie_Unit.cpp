@@ -3,6 +3,7 @@
 #include "application.h"
 #include "control_ids.h"
 #include "painting.h"
+#include "screen_fit.h"
 
 #include <shellapi.h>
 
@@ -18,7 +19,7 @@ void TFO_programie::RegisterClasses(HINSTANCE instance)
 {
     WNDCLASSEXW about{};
     about.cbSize = sizeof about;
-    about.lpfnWndProc = WindowProc;
+    about.lpfnWndProc = WindowProcedure;
     about.hInstance = instance;
     about.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     about.hbrBackground = FaceBrush();
@@ -32,47 +33,30 @@ TFO_programie::TFO_programie(HINSTANCE instance, HWND owner) : instance_(instanc
     dpi_ = PointDpi({layout.Left, layout.Top});
     constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, Scale(layout.ClientWidth, dpi_), Scale(layout.ClientHeight, dpi_)};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    RECT place{Scale(layout.Left, dpi_), Scale(layout.Top, dpi_), 0, 0};
-    place.right = place.left + frame.right - frame.left;
-    place.bottom = place.top + frame.bottom - frame.top;
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) {
-        const RECT work = info.rcWork;
-        const LONG dx = place.right > work.right ? std::max(work.right - place.right, work.left - place.left)
-                        : place.left < work.left ? work.left - place.left
-                                                 : 0;
-        const LONG dy = place.bottom > work.bottom ? std::max(work.bottom - place.bottom, work.top - place.top)
-                        : place.top < work.top     ? work.top - place.top
-                                                   : 0;
-        OffsetRect(&place, dx, dy);
-    }
+    const RECT place = WindowPlaceOnScreen(layout, style, exStyle, dpi_);
     window_ = CreateWindowExW(exStyle, kAboutClass, Wide(layout.Caption).c_str(), style, place.left, place.top,
-                              place.right - place.left, place.bottom - place.top, owner, nullptr, instance, this);
+                              place.right - place.left, place.bottom - place.top, owner, nullptr, instance,
+                              CreationParameter(*this));
     if (!window_) throw std::runtime_error("the About window cannot be made");
+    CreateControls();
+    ApplyLayout();
+    HWND ok = children_["Button1"];
+    SetTabOrder(window_, [ok] { return std::vector<HWND>{ok}; });
+}
 
+void TFO_programie::CreateControls()
+{
     const auto controls = layout::AboutWindowControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const TControl& c = controls[i];
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAboutIdBase + static_cast<int>(i)));
         const std::wstring text = Wide(c.Text);
-        HWND made = nullptr;
-        if (c.Kind == TKind::Button) {
-            made = CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0,
-                                   0, 0, window_, id, instance_, nullptr);
-        } else {
-            const DWORD notify = c.Kind == TKind::Link ? SS_NOTIFY : 0;
-            made = CreateWindowExW(0, L"STATIC", text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | notify, 0, 0, 0, 0,
-                                   window_, id, instance_, nullptr);
-        }
-        children_[c.Name] = made;
+        const DWORD style = c.Kind == TKind::Button
+                                ? WS_TABSTOP | BS_OWNERDRAW
+                                : SS_LEFTNOWORDWRAP | SS_NOPREFIX | (c.Kind == TKind::Link ? SS_NOTIFY : 0);
+        children_[c.Name] = CreateWindowExW(0, c.Kind == TKind::Button ? L"BUTTON" : L"STATIC", text.c_str(),
+                                            WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_, id, instance_, nullptr);
     }
-    ApplyLayout();
-    HWND ok = children_["Button1"];
-    SetTabOrder(window_, [ok] { return std::vector<HWND>{ok}; });
 }
 
 TFO_programie::~TFO_programie()
@@ -142,68 +126,25 @@ void TFO_programie::Label17Click()
 
 void TFO_programie::Button1Click() { open_ = false; }
 
-LRESULT CALLBACK TFO_programie::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TFO_programie*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return self->Handle(window, message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportLater(error.what());
-    } catch (...) {
-        ReportLater("Wystąpił nieznany błąd");
-    }
-    return 0;
-}
-
 LRESULT TFO_programie::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CTLCOLORSTATIC: {
-        const TControl* c = ControlOf(reinterpret_cast<HWND>(lParam));
-        if (!c) break;
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, Rgb(c->Colour));
-        SetBkColor(dc, Rgb(layout::kButtonFace));
-        // Opaque labels and transparent links alike lie on the plain button face.
-        return reinterpret_cast<LRESULT>(FaceBrush());
-    }
-    case WM_DRAWITEM: {
-        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const TControl* c = ControlOf(item.hwndItem);
-        if (!c) break;
-        DrawButton(item, Fonts().Get(c->Font, dpi_), nullptr, dpi_);
-        return TRUE;
-    }
-    case WM_SETCURSOR: {
-        const TControl* c = ControlOf(reinterpret_cast<HWND>(wParam));
-        if (c && c->Kind == TKind::Link) {
-            SetCursor(LoadCursorW(nullptr, IDC_HAND));
-            return TRUE;
+    case WM_CTLCOLORSTATIC:
+        if (const LRESULT brush = ColourStatic(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+            return brush;
         }
         break;
-    }
-    case WM_COMMAND: {
-        const TControl* c = ControlOf(reinterpret_cast<HWND>(lParam));
-        if (!c) break;
-        if (c->Name == "Button1" && HIWORD(wParam) == BN_CLICKED) {
-            Button1Click();
-        } else if (c->Name == "Label5" && HIWORD(wParam) == STN_CLICKED) {
-            L();
-        } else if (c->Name == "Label17" && HIWORD(wParam) == STN_CLICKED) {
-            Label17Click();
-        }
+    case WM_DRAWITEM:
+        if (DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_SETCURSOR:
+        if (SetLinkCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
+        break;
+    case WM_COMMAND:
+        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
-    }
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && open_) {
-            SetFocus(children_["Button1"]);
-            return 0;
-        }
+        if (Activate(LOWORD(wParam))) return 0;
         break;
     case WM_CLOSE:
         // The close box does what OK does.
@@ -213,6 +154,52 @@ LRESULT TFO_programie::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TFO_programie::ColourStatic(HWND child, HDC dc)
+{
+    const TControl* c = ControlOf(child);
+    if (!c) return 0;
+    SetTextColor(dc, Rgb(c->Colour));
+    SetBkColor(dc, Rgb(layout::kButtonFace));
+    // Opaque labels and transparent links alike lie on the plain button face.
+    return reinterpret_cast<LRESULT>(FaceBrush());
+}
+
+bool TFO_programie::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    const TControl* c = ControlOf(item.hwndItem);
+    if (!c) return false;
+    DrawButton(item, Fonts().Get(c->Font, dpi_), nullptr, dpi_);
+    return true;
+}
+
+bool TFO_programie::SetLinkCursor(HWND child)
+{
+    const TControl* c = ControlOf(child);
+    if (!c || c->Kind != TKind::Link) return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+void TFO_programie::Command(HWND control, WORD code)
+{
+    const TControl* c = ControlOf(control);
+    if (!c) return;
+    if (c->Name == "Button1" && code == BN_CLICKED) {
+        Button1Click();
+    } else if (c->Name == "Label5" && code == STN_CLICKED) {
+        L();
+    } else if (c->Name == "Label17" && code == STN_CLICKED) {
+        Label17Click();
+    }
+}
+
+bool TFO_programie::Activate(WORD state)
+{
+    if (state == WA_INACTIVE || !open_) return false;
+    SetFocus(children_["Button1"]);
+    return true;
 }
 
 } // namespace lumarek::win32

@@ -3,14 +3,14 @@
 // The About window on Windows: the program's name, version and year, its author
 // and maker, and links to the maker's web site and e-mail address.
 
-#include "win32_support.h"
+#include "window_procedure.h"
 
 #include <map>
 #include <string_view>
 
 namespace lumarek::win32 {
 
-class TFO_programie {
+class TFO_programie : private IWindowHandler {
 public:
     TFO_programie(HINSTANCE instance, HWND owner);
     ~TFO_programie();
@@ -29,8 +29,15 @@ public:
     static void RegisterClasses(HINSTANCE instance);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The messages the window handles, one function each.
+    LRESULT ColourStatic(HWND child, HDC dc);
+    bool DrawItem(const DRAWITEMSTRUCT& item);
+    bool SetLinkCursor(HWND child);
+    void Command(HWND control, WORD code);
+    bool Activate(WORD state);
+
+    void CreateControls();
     const layout::TControl* ControlOf(HWND child) const;
     void ApplyLayout();
 

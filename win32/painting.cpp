@@ -164,7 +164,7 @@ void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictu
         case TKind::Label: {
             // Only the light copies of embossed texts are painted: they are for the eye only.
             std::string shown;
-            if (c.Colour != layout::kEmbossLight || !text(c.Name, shown)) break;
+            if (!PaintedByParent(c) || !text(c.Name, shown)) break;
             HGDIOBJ old = SelectObject(dc, Fonts().Get(c.Font, dpi));
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, Rgb(c.Colour));
@@ -300,6 +300,143 @@ void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font)
     SelectObject(maskDc, oldMask);
     DeleteObject(mask);
     DeleteDC(maskDc);
+}
+
+} // namespace lumarek::win32
+
+namespace lumarek::win32 {
+
+bool PaintedByParent(const TControl& c)
+{
+    switch (c.Kind) {
+    case TKind::Rectangle:
+    case TKind::Circle:
+    case TKind::RoundRect:
+    case TKind::Picture:
+    case TKind::Bevel:
+        return true;
+    case TKind::Label:
+        return c.Emboss == layout::TEmboss::Light;
+    default:
+        return false;
+    }
+}
+
+SIZE TextSize(HWND window, HFONT font, const std::wstring& text)
+{
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size;
+}
+
+TPaintedLabels::TPaintedLabels()
+{
+    for (const TControl& c : layout::MainWindowControls()) {
+        if (c.Kind != TKind::Label || !PaintedByParent(c)) continue;
+        texts_[c.Name] = c.Text;
+        visible_[c.Name] = c.Visible;
+    }
+}
+
+bool TPaintedLabels::Shown(std::string_view name, std::string& text) const
+{
+    const auto found = texts_.find(name);
+    if (found == texts_.end() || !visible_.at(name)) return false;
+    text = found->second;
+    return true;
+}
+
+void TPaintedLabels::Invalidate(const TControl& c, HWND parent, int dpi) const
+{
+    const SIZE size = TextSize(parent, Fonts().Get(c.Font, dpi), Wide(texts_.at(c.Name)));
+    const RECT box{Scale(c.Left, dpi), Scale(c.Top, dpi), Scale(c.Left, dpi) + size.cx, Scale(c.Top, dpi) + size.cy};
+    RedrawWindow(parent, &box, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void TPaintedLabels::SetText(const TControl& c, const std::string& text, HWND parent, int dpi)
+{
+    Invalidate(c, parent, dpi);
+    texts_.at(c.Name) = text;
+    Invalidate(c, parent, dpi);
+}
+
+void TPaintedLabels::SetVisible(const TControl& c, bool visible, HWND parent, int dpi)
+{
+    visible_.at(c.Name) = visible;
+    Invalidate(c, parent, dpi);
+}
+
+namespace {
+
+// A raised outer and a lowered inner bevel, 1 px each, round a client area.
+void PanelBevels(HDC dc, const RECT& client)
+{
+    const COLORREF light = Rgb(layout::kThreeDHighlight), shadow = Rgb(layout::kThreeDShadow);
+    const auto bevel = [dc, &client](int inset, COLORREF topLeft, COLORREF bottomRight) {
+        const int l = inset, t = inset, r = client.right - 1 - inset, b = client.bottom - 1 - inset;
+        Line(dc, l, t, r, t, topLeft);
+        Line(dc, l, t, l, b, topLeft);
+        Line(dc, r, t, r, b + 1, bottomRight);
+        Line(dc, l, b, r + 1, b, bottomRight);
+    };
+    bevel(0, light, shadow);
+    bevel(1, shadow, light);
+}
+
+} // namespace
+
+void TWindowPainting::PaintParent(HWND window, std::string_view parent) const
+{
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(buffer, bitmap);
+    PaintLayer(buffer, parent, Dpi, Pictures,
+               [this](std::string_view name, std::string& text) { return Labels.Shown(name, text); });
+    if (parent == layout::kPanel) PanelBevels(buffer, client);
+    const RECT& r = paint.rcPaint;
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer, r.left, r.top, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+    EndPaint(window, &paint);
+}
+
+void TWindowPainting::PaintUnder(HWND child, HDC dc, std::string_view parent) const
+{
+    RECT box{};
+    GetWindowRect(child, &box);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&box), 2);
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, -box.left, -box.top, nullptr);
+    SetBrushOrgEx(dc, ((-box.left) % 8 + 8) % 8, ((-box.top) % 8 + 8) % 8, nullptr);
+    PaintLayer(dc, parent, Dpi, Pictures,
+               [this](std::string_view name, std::string& text) { return Labels.Shown(name, text); });
+    RestoreDC(dc, saved);
+}
+
+LRESULT TWindowPainting::ColourStatic(HWND child, HDC dc, const TControl& c, std::string_view parent) const
+{
+    SetTextColor(dc, Rgb(c.Colour));
+    if (c.Opaque || c.Kind == TKind::CheckBox) {
+        SetBkColor(dc, Rgb(layout::kButtonFace));
+        return reinterpret_cast<LRESULT>(FaceBrush());
+    }
+    // Transparent: what the parent paints shows through.
+    PaintUnder(child, dc, parent);
+    SetTextColor(dc, Rgb(c.Colour));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
 }
 
 } // namespace lumarek::win32

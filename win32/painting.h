@@ -8,6 +8,7 @@
 #include "win32_support.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,47 @@ void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi,
 void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font);
 
 HBRUSH FaceBrush();
+
+// Whether a control of the main window is painted by its parent rather than
+// being a window of its own: the shapes, pictures and bevels, and the light
+// copies of embossed texts, which are for the eye only.
+bool PaintedByParent(const layout::TControl& c);
+
+// The texts of the painted labels and whether they show, by name.
+class TPaintedLabels {
+public:
+    // Every painted label of the main window, with its text and visibility at start.
+    TPaintedLabels();
+    // The label's text while it shows; false when it is hidden or no painted label.
+    bool Shown(std::string_view name, std::string& text) const;
+    bool Has(std::string_view name) const { return texts_.contains(name); }
+    // Change a label and repaint where it was and where it is now; `parent` paints it.
+    void SetText(const layout::TControl& c, const std::string& text, HWND parent, int dpi);
+    void SetVisible(const layout::TControl& c, bool visible, HWND parent, int dpi);
+
+private:
+    void Invalidate(const layout::TControl& c, HWND parent, int dpi) const;
+
+    std::map<std::string_view, std::string> texts_;
+    std::map<std::string_view, bool> visible_;
+};
+
+// The painting of the main window and its panel: what lies under the windowed
+// controls, with the panel's bevels.
+struct TWindowPainting {
+    TPictures Pictures;
+    TPaintedLabels Labels;
+    int Dpi = 96;
+
+    // Answers WM_PAINT of the main window or the panel (named `parent`).
+    void PaintParent(HWND window, std::string_view parent) const;
+    // Paints into a child's device context what its parent paints beneath it.
+    void PaintUnder(HWND child, HDC dc, std::string_view parent) const;
+    // Answers WM_CTLCOLORSTATIC (and WM_CTLCOLORBTN) for a label or check box.
+    LRESULT ColourStatic(HWND child, HDC dc, const layout::TControl& c, std::string_view parent) const;
+};
+
+// The extent of a text in a font; its height is the font's cell height.
+SIZE TextSize(HWND window, HFONT font, const std::wstring& text);
 
 } // namespace lumarek::win32

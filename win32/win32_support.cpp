@@ -26,6 +26,36 @@ std::string Utf8(std::wstring_view wide)
     return utf8;
 }
 
+std::u32string Utf32(std::wstring_view wide)
+{
+    std::u32string text;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const auto unit = static_cast<char32_t>(wide[i]);
+        const bool pair =
+            unit >= 0xD800 && unit < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000;
+        if (pair) {
+            text += 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
+        } else {
+            text += unit;
+        }
+    }
+    return text;
+}
+
+std::wstring Wide(std::u32string_view text)
+{
+    std::wstring wide;
+    for (const char32_t c : text) {
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+    }
+    return wide;
+}
+
 std::wstring WindowText(HWND window)
 {
     const int n = GetWindowTextLengthW(window);

@@ -20,6 +20,9 @@ namespace lumarek::win32 {
 // Texts are UTF-8 in the program and UTF-16 at the Win32 boundary.
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+// Between the UTF-16 of Win32 and the code points of the shared rules.
+std::u32string Utf32(std::wstring_view wide);
+std::wstring Wide(std::u32string_view text);
 
 // A window's text.
 std::wstring WindowText(HWND window);

@@ -1,6 +1,8 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -82,9 +84,9 @@ HWND ChildWithId(HWND parent, int id)
 
 } // namespace
 
-TProgram::TProgram()
+TProgram::TProgram(const std::wstring& programFile)
 {
-    std::wstring command = L"\"" + ProgramFile() + L"\"";
+    std::wstring command = L"\"" + programFile + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
@@ -220,6 +222,119 @@ void Key(WORD virtualKey, bool shift)
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+void ControlKey(WORD virtualKey)
+{
+    std::vector<INPUT> input;
+    for (const auto& [key, up] :
+         {std::pair<WORD, bool>{VK_CONTROL, false}, {virtualKey, false}, {virtualKey, true}, {VK_CONTROL, true}}) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        input.push_back(i);
+    }
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+void SetClipboard(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr)) throw std::runtime_error("the clipboard cannot be opened");
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* copy = static_cast<wchar_t*>(GlobalLock(data));
+    std::copy(text.begin(), text.end(), copy);
+    copy[text.size()] = L'\0';
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+void ClickAt(HWND window, POINT point)
+{
+    ClientToScreen(window, &point);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    INPUT input[3] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(point.x - left, 65535, width - 1);
+        i.mi.dy = MulDiv(point.y - top, 65535, height - 1);
+        i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    }
+    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, input, sizeof(INPUT));
+    Settle(GetAncestor(window, GA_ROOT));
+}
+
+TPixels ScreenPixels(HWND window, RECT part)
+{
+    TPixels pixels;
+    pixels.Width = part.right - part.left;
+    pixels.Height = part.bottom - part.top;
+    POINT origin{part.left, part.top};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.Width, pixels.Height);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, pixels.Width, pixels.Height, screen, origin.x, origin.y, SRCCOPY);
+    for (int y = 0; y < pixels.Height; ++y) {
+        for (int x = 0; x < pixels.Width; ++x) pixels.Colours.push_back(GetPixel(copy, x, y));
+    }
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TPixels ScreenPixels(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return ScreenPixels(window, client);
+}
+
+TPixels SystemIcon(const wchar_t* icon, COLORREF background, int width, int height)
+{
+    TPixels pixels;
+    pixels.Width = width;
+    pixels.Height = height;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(dc, 0, 0, LoadIconW(nullptr, icon), width, height, 0, nullptr, DI_NORMAL);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.Colours.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+long long Distance(const TPixels& a, const TPixels& b)
+{
+    if (a.Width != b.Width || a.Height != b.Height) return -1;
+    long long sum = 0;
+    for (std::size_t i = 0; i < a.Colours.size(); ++i) {
+        const COLORREF p = a.Colours[i], q = b.Colours[i];
+        sum += std::abs(GetRValue(p) - GetRValue(q)) + std::abs(GetGValue(p) - GetGValue(q)) +
+               std::abs(GetBValue(p) - GetBValue(q));
+    }
+    return sum;
+}
+
 void Type(const std::wstring& text)
 {
     for (const wchar_t c : text) {
@@ -271,6 +386,25 @@ HWND VisibleBox(const TProgram& program)
 
 } // namespace
 
+const wchar_t* BoxIcon(const TBox& box)
+{
+    if (!box.Icon) return nullptr;
+    RECT r{};
+    GetClientRect(box.Icon, &r);
+    const TPixels shown = ScreenPixels(box.Icon, r);
+    const COLORREF background = shown.At(0, 0);
+    const wchar_t* best = nullptr;
+    long long nearest = -1;
+    for (const wchar_t* icon : {IDI_HAND, IDI_EXCLAMATION, IDI_ASTERISK, IDI_QUESTION}) {
+        const long long d = Distance(shown, SystemIcon(icon, background, shown.Width, shown.Height));
+        if (d >= 0 && (nearest < 0 || d < nearest)) {
+            nearest = d;
+            best = icon;
+        }
+    }
+    return best;
+}
+
 bool BoxShown(const TProgram& program) { return VisibleBox(program) != nullptr; }
 
 bool FindBox(const TProgram& program, TBox& box, double seconds)
@@ -288,13 +422,35 @@ bool FindBox(const TProgram& program, TBox& box, double seconds)
         if (HWND icon = GetDlgItem(found, id); icon && IsWindowVisible(icon)) {
             DWORD_PTR handle = 0;
             SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_NORMAL, 5000, &handle);
-            box.HasIcon = box.HasIcon || handle != 0;
+            if (handle != 0) {
+                box.HasIcon = true;
+                box.Icon = icon;
+            }
         }
     }
     for (const int id : {IDOK, IDCANCEL}) {
         if (HWND button = GetDlgItem(found, id); button && IsWindowVisible(button)) box.Buttons.push_back(Text(button));
     }
     return true;
+}
+
+std::wstring RecordFile()
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + L"lumarek-opened.txt";
+}
+
+int RecordOpened(const std::wstring& address)
+{
+    HANDLE file = CreateFileW(RecordFile().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    const std::string line = Utf8(address) + "\n";
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+    return 0;
 }
 
 } // namespace lumarek::win32::testing

@@ -23,7 +23,8 @@ std::wstring Wide(const std::string& utf8);
 // The program under test, started for one test and ended after it.
 class TProgram {
 public:
-    TProgram();
+    // Starts the program file given, LUMAREK_EXE by default.
+    explicit TProgram(const std::wstring& programFile = ProgramFile());
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
@@ -63,10 +64,30 @@ void Settle(HWND window);
 void Click(HWND window);
 // Keys through the system's input, to whatever has the focus.
 void Key(WORD virtualKey, bool shift = false);
+// Ctrl with a key (Ctrl+V pastes).
+void ControlKey(WORD virtualKey);
+// Puts a text on the clipboard.
+void SetClipboard(const std::wstring& text);
+// A mouse click at a point of a window's client area, through the system's input.
+void ClickAt(HWND window, POINT point);
 void Type(const std::wstring& text);
 // The program's focused control.
 HWND Focus(const TProgram& program);
 void BringToFront(HWND window);
+
+// What the screen shows: the colours of a window's client area (or part of
+// it), row by row, as a pupil would see them.
+struct TPixels {
+    int Width = 0, Height = 0;
+    std::vector<COLORREF> Colours;
+    COLORREF At(int x, int y) const { return Colours.at(static_cast<std::size_t>(y * Width + x)); }
+};
+TPixels ScreenPixels(HWND window, RECT part);
+TPixels ScreenPixels(HWND window);
+// A system icon drawn over a background, at the given size.
+TPixels SystemIcon(const wchar_t* icon, COLORREF background, int width, int height);
+// How far apart two pictures of one size are: the sum of the colour differences.
+long long Distance(const TPixels& a, const TPixels& b);
 
 // A message box of the program: its window, caption, text, button captions.
 struct TBox {
@@ -75,11 +96,21 @@ struct TBox {
     std::string Text;
     std::vector<std::string> Buttons; // in the order OK, Cancel where present
     bool HasIcon = false;
+    HWND Icon = nullptr; // the icon's control, when one shows
     HWND Button(int id) const { return GetDlgItem(Window, id); }
 };
 // The program's visible message box, waiting up to `seconds` for one.
 bool FindBox(const TProgram& program, TBox& box, double seconds = 10);
+// Which of the system's icons the box shows: IDI_HAND, IDI_EXCLAMATION,
+// IDI_ASTERISK or IDI_QUESTION, told by its look; nullptr without an icon.
+const wchar_t* BoxIcon(const TBox& box);
 // Whether the program shows a message box now.
 bool BoxShown(const TProgram& program);
+
+// Where the driver, started as the handler of an address, writes down the
+// addresses it was given, one a line.
+std::wstring RecordFile();
+// The driver as such a handler: appends `address` to the record file.
+int RecordOpened(const std::wstring& address);
 
 } // namespace lumarek::win32::testing

@@ -2,56 +2,27 @@
 // the start-up state, the refused START, whole rounds, the summary, STOP and
 // START, the count field's keys, the About window and a failed printout.
 
+#include "answer_key.h"
 #include "driver.h"
+#include "parity_cases.h"
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
 
 using namespace lumarek::win32::testing;
+using lumarek::testing::ReadQuestion;
+using namespace lumarek::parity;
 
 namespace {
-
-// The sixteen prefixes as the pupil reads them: name, symbol, exponent, number.
-struct TPrefix {
-    const char* cells[4];
-};
-const TPrefix kPrefixes[] = {
-    {{"giga", "G", "9", "1 000 000 000"}},
-    {{"mega", "M", "6", "1 000 000"}},
-    {{"kilo", "k", "3", "1 000"}},
-    {{"hekto", "h", "2", "100"}},
-    {{"deka", "da", "1", "10"}},
-    {{"decy", "d", "-1", "0,1"}},
-    {{"centy", "c", "-2", "0,01"}},
-    {{"mili", "m", "-3", "0,001"}},
-    {{"mikro", "\u00B5", "-6", "0,000 001"}},
-    {{"nano", "n", "-9", "0,000 000 001"}},
-    {{"piko", "p", "-12", "0,000 000 000 001"}},
-    {{"femto", "f", "-15", "0,000 000 000 000 001"}},
-    {{"atto", "a", "-18", "0,000 000 000 000 000 001"}},
-    {{"eksa", "E", "18", "1 000 000 000 000 000 000"}},
-    {{"peta", "P", "15", "1 000 000 000 000 000"}},
-    {{"tera", "T", "12", "1 000 000 000 000"}},
-};
-// How a question states a column, and how it asks for one.
-const char* const kLeadIns[4] = {"Przedrostek \"", "Symbol \"", "10 do potęgi ", "Liczba "};
-const char* const kLeadOuts[4] = {"\"", "\"", "", ""};
-const char* const kTails[4] = {
-    " to przedrostek o następującej nazwie:",
-    " to następujący symbol przedrostka:",
-    " to liczba równa następującej potędze liczby dziesięć:",
-    " oznacza następującą liczbę",
-};
-
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-bool EndsWith(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -93,20 +64,9 @@ protected:
     int RightButton() const
     {
         const std::string question = Text(C("Label8"));
-        for (int g = 0; g < 4; ++g) {
-            if (!StartsWith(question, kLeadIns[g])) continue;
-            for (int a = 0; a < 4; ++a) {
-                const std::string tail = std::string(kLeadOuts[g]) + kTails[a];
-                if (a == g || !EndsWith(question, tail)) continue;
-                const std::size_t lead = std::strlen(kLeadIns[g]);
-                const std::string stated = question.substr(lead, question.size() - lead - tail.size());
-                for (const TPrefix& p : kPrefixes) {
-                    if (stated != p.cells[g]) continue;
-                    for (int b = 1; b <= 16; ++b) {
-                        if (Visible(AnswerButton(b)) && Answer(b) == p.cells[a]) return b;
-                    }
-                }
-            }
+        const auto key = ReadQuestion(question);
+        for (int b = 1; key && b <= 16; ++b) {
+            if (Visible(AnswerButton(b)) && Answer(b) == key.Answer()) return b;
         }
         ADD_FAILURE() << "no answer button fits " << question;
         return 0;
@@ -123,6 +83,26 @@ protected:
         const int right = RightButton();
         BringToFront(program.Main());
         Click(AnswerButton(right == 1 ? 2 : 1));
+    }
+    // Empties the count field and types `text` into it.
+    void Retype(const std::wstring& text)
+    {
+        BringToFront(program.Main());
+        HWND field = C("SpinEdit1");
+        EXPECT_EQ(Focus(program), field);
+        Key(VK_END);
+        Key(VK_BACK);
+        Key(VK_BACK);
+        Type(text);
+        Settle(field);
+    }
+    // A perfect round of ten, up to its summary.
+    TBox PerfectRound()
+    {
+        Press("BitBtn1");
+        EXPECT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= 10; ++q) AnswerRight();
+        return Box();
     }
     TBox Box()
     {
@@ -310,42 +290,6 @@ TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
     EXPECT_TRUE(Visible(C("Panel1")));
 }
 
-struct TCountCase {
-    const char* label;
-    const wchar_t* typed;
-    const char* shown;
-    int round;
-};
-
-class CountFieldTest : public WindowTest, public ::testing::WithParamInterface<TCountCase> {};
-
-TEST_P(CountFieldTest, TypedTextGivesARoundOfTenToFifty)
-{
-    const TCountCase& c = GetParam();
-    BringToFront(program.Main());
-    HWND field = C("SpinEdit1");
-    ASSERT_EQ(Focus(program), field);
-    Key(VK_END);
-    Key(VK_BACK);
-    Key(VK_BACK);
-    Type(c.typed);
-    Settle(program.Main());
-    EXPECT_EQ(Text(field), c.shown);
-    Press("BitBtn1");
-    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
-    EXPECT_EQ(GaugeMax(), c.round);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, CountFieldTest,
-                         ::testing::Values(TCountCase{"TooSmall", L"5", "5", 10},
-                                           TCountCase{"TooLarge", L"99", "99", 50},
-                                           TCountCase{"InRange", L"37", "37", 37}, TCountCase{"Empty", L"", "", 10},
-                                           TCountCase{"Letters", L"ab", "", 10},
-                                           TCountCase{"ThirdDigit", L"123", "12", 12},
-                                           TCountCase{"Enter", L"4\r", "4", 10},
-                                           TCountCase{"PlusSign", L"+2", "+2", 10}, TCountCase{"Star", L" *", "", 10}),
-                         [](const auto& info) { return std::string(info.param.label); });
-
 TEST_F(WindowTest, CountFieldStepsAndIsCorrectedWhenLeft)
 {
     BringToFront(program.Main());
@@ -427,6 +371,7 @@ TEST_F(WindowTest, APrintoutWithoutADefaultPrinterIsReportedAndTheRoundGoesOn)
     EXPECT_EQ(report.Caption, "lumarek");
     EXPECT_EQ(report.Text, "There is no default printer currently selected.");
     EXPECT_TRUE(report.HasIcon);
+    EXPECT_EQ(BoxIcon(report), IDI_HAND) << "not the stop icon";
     EXPECT_EQ(report.Buttons, std::vector<std::string>{"OK"});
     Dismiss(report, IDOK);
     // The round was reset before the error reached the pupil.
@@ -450,6 +395,373 @@ TEST_F(WindowTest, APerfectRoundPrintsTheCertificateOnTheDefaultPrinter)
     ASSERT_TRUE(WaitFor([&] { return GaugePos() == 0 && Text(C("Label10")) == " Numer zadania: 1"; }, 60));
     Settle(program.Main());
     EXPECT_FALSE(BoxShown(program));
+}
+
+// Every answer button stands in a slot of its own column: 180 × 32 at Left
+// 125 or 340, Top 100 + 40 × row; 1 to 8 fill the left column's eight slots,
+// 9 and 10 keep the right column's top two, 11 to 16 share its six lower ones.
+TEST_F(WindowTest, EveryAnswerButtonStandsExactlyInASlot)
+{
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    const std::vector<int> left{140, 180, 220, 260, 300, 340, 380, 420};
+    const std::vector<int> lower{220, 260, 300, 340, 380, 420};
+    for (int question = 1; question <= 6; ++question) {
+        SCOPED_TRACE(question);
+        std::vector<int> lefts, lowers;
+        for (int b = 1; b <= 16; ++b) {
+            const RECT r = Place(AnswerButton(b));
+            EXPECT_EQ(r.left, b <= 8 ? 125 : 340) << b;
+            EXPECT_EQ(r.right - r.left, 180) << b;
+            EXPECT_EQ(r.bottom - r.top, 32) << b;
+            if (b <= 8) lefts.push_back(r.top);
+            if (b >= 11) lowers.push_back(r.top);
+        }
+        EXPECT_EQ(Place(AnswerButton(9)).top, 140);
+        EXPECT_EQ(Place(AnswerButton(10)).top, 180);
+        std::sort(lefts.begin(), lefts.end());
+        std::sort(lowers.begin(), lowers.end());
+        EXPECT_EQ(lefts, left);
+        EXPECT_EQ(lowers, lower);
+        Press("BitBtn3"); // DALEJ: the next question shuffles again
+    }
+}
+
+// --- The shared tables of cases, run through this program's window
+
+// The user's decimal separator, as the field takes it.
+std::string DecimalSeparator()
+{
+    wchar_t separator[8] = L".";
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    return Utf8(separator);
+}
+
+std::wstring Typed(const char* text) { return Wide(WithSeparator(text, DecimalSeparator())); }
+
+// What the error report shows for an error of this text.
+std::string ReportOf(std::string_view message)
+{
+    for (const TErrorCase& c : kErrorCases) {
+        if (c.message && message == c.message) return c.shown;
+    }
+    ADD_FAILURE() << "no error case " << message;
+    return {};
+}
+
+class ParityTest : public WindowTest {
+protected:
+    // The count field holding `before`, with `length` characters from `start` on selected.
+    void Prepare(const char* before, int start, int length)
+    {
+        Retype(Typed(before));
+        HWND field = C("SpinEdit1");
+        ASSERT_EQ(Text(field), WithSeparator(before, DecimalSeparator()));
+        SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    }
+    // START, the count of the round it begins, then STOP.
+    int RoundOfStart()
+    {
+        Press("BitBtn1");
+        EXPECT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        const int round = GaugeMax();
+        Press("BitBtn2");
+        EXPECT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+        return round;
+    }
+};
+
+TEST_F(ParityTest, CountFieldKeys)
+{
+    for (const TCountKeys& c : kCountKeys) {
+        SCOPED_TRACE(c.label);
+        Prepare(c.before, c.start, c.length);
+        Type(Typed(c.typed));
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), WithSeparator(c.shown, DecimalSeparator()));
+        EXPECT_EQ(RoundOfStart(), c.round);
+    }
+}
+
+TEST_F(ParityTest, CountFieldPastes)
+{
+    for (const TCountPaste& c : kCountPastes) {
+        SCOPED_TRACE(c.label);
+        Prepare(c.before, c.start, c.length);
+        SetClipboard(Typed(c.pasted));
+        ControlKey('V');
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), WithSeparator(c.shown, DecimalSeparator()));
+        EXPECT_EQ(RoundOfStart(), c.round);
+    }
+}
+
+// The steps by the Up and Down keys, and the same steps by clicks on the
+// arrows beside the field.
+TEST_F(ParityTest, CountFieldSteps)
+{
+    HWND arrows = GetDlgItem(C("Panel1"), lumarek::win32::kUpDownId);
+    ASSERT_NE(arrows, nullptr);
+    RECT r{};
+    GetClientRect(arrows, &r);
+    for (const bool mouse : {false, true}) {
+        for (const TCountSteps& c : kCountSteps) {
+            SCOPED_TRACE(std::string(mouse ? "arrows " : "keys ") + c.before + (c.up ? " up " : " down ") +
+                         std::to_string(c.presses));
+            Prepare(c.before, 0, 0);
+            for (int press = 0; press < c.presses; ++press) {
+                if (mouse) {
+                    // The upper half of the control is the arrow pointing up.
+                    ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
+                } else {
+                    Key(c.up ? VK_UP : VK_DOWN);
+                }
+            }
+            Settle(program.Main());
+            EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
+        }
+    }
+}
+
+TEST_F(ParityTest, CountFieldCorrectionsOnLeaving)
+{
+    for (const TCountCorrection& c : kCountCorrections) {
+        SCOPED_TRACE(c.typed);
+        Prepare("", 0, 0);
+        Type(Typed(c.typed));
+        Key(VK_TAB);
+        Settle(program.Main());
+        EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
+        EXPECT_EQ(Focus(program), C("CheckBox1"));
+        Key(VK_TAB, true);
+        Settle(program.Main());
+    }
+}
+
+// The pie: from twelve o'clock clockwise through per cent × 3.6 degrees, in
+// #D8D1BA on the 3-D light colour #F1EFE2. The score is set on the gauge's
+// own progress bar, as the round sets it.
+TEST_F(ParityTest, GaugePerCent)
+{
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    HWND gauge = C("Gauge1");
+    const COLORREF sector = RGB(0xD8, 0xD1, 0xBA), disc = RGB(0xF1, 0xEF, 0xE2);
+    for (const TGaugeCase& c : kGaugeCases) {
+        SCOPED_TRACE(std::to_string(c.minimum) + ".." + std::to_string(c.maximum) + ": " + std::to_string(c.progress));
+        SendMessageW(gauge, PBM_SETRANGE32, static_cast<WPARAM>(c.minimum), c.maximum);
+        SendMessageW(gauge, PBM_SETPOS, static_cast<WPARAM>(c.progress), 0);
+        BringToFront(program.Main());
+        Settle(gauge);
+        const TPixels pie = ScreenPixels(gauge);
+        ASSERT_EQ(pie.Width, 145);
+        const auto at = [&](double degrees) {
+            const double a = degrees * std::numbers::pi / 180.0, radius = 55;
+            return pie.At(static_cast<int>(std::lround(72.5 + radius * std::sin(a))),
+                          static_cast<int>(std::lround(72.5 - radius * std::cos(a))));
+        };
+        const double end = std::stoi(c.shown) * 3.6;
+        for (double degrees = 3; degrees < 360; degrees += 6) {
+            if (std::abs(degrees - end) < 3) continue; // the edge itself
+            EXPECT_EQ(at(degrees), degrees < end ? sector : disc) << degrees << " degrees";
+        }
+    }
+}
+
+// The summary of a round of `count` with `correct` right answers: its buttons,
+// and Enter, which takes OK (after a good round, OK asks for the certificate,
+// which finds no printer here).
+TEST_F(ParityTest, RoundSummaryButtonsAndDefault)
+{
+    for (const TSummaryCase& c : kSummaryCases) {
+        SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.count));
+        Prepare("", 0, 0);
+        Type(std::to_wstring(c.count));
+        Press("BitBtn1");
+        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= c.count; ++q) {
+            if (q <= c.correct) {
+                AnswerRight();
+            } else {
+                AnswerWrong();
+            }
+        }
+        const TBox summary = Box();
+        EXPECT_NE(summary.Text.find("Twoja skuteczność to: " + std::to_string(c.percent) + " %"), std::string::npos)
+            << summary.Text;
+        const std::vector<std::string> buttons =
+            c.okAndCancel ? std::vector<std::string>{"OK", "Anuluj"} : std::vector<std::string>{"OK"};
+        EXPECT_EQ(summary.Buttons, buttons);
+        BringToFront(summary.Window);
+        Key(VK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(summary.Window) || !Visible(summary.Window); }));
+        TBox report;
+        EXPECT_EQ(FindBox(program, report, 3), c.okAndCancel) << "OK asks for the certificate";
+        if (c.okAndCancel) Dismiss(report, IDOK);
+        Press("BitBtn2");
+        ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    }
+}
+
+// The error report of a failed printout: its text, the stop icon, and as its
+// caption the title made from the program file's name, for every name in the
+// table that a Windows program file can have.
+TEST(ParityErrorReport, TextTitleAndIcon)
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring original = TProgram::ProgramFile();
+    int n = 0;
+    for (const TTitleCase& c : kTitleCases) {
+        std::string name = c.path;
+        name = name.substr(name.find_last_of("/\\") + 1);
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+        if (!lower.ends_with(".exe")) continue;
+        SCOPED_TRACE(name);
+        const std::wstring folder = std::wstring(temp) + L"lumarek-title-" + std::to_wstring(++n);
+        CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring copy = folder + L"\\" + Wide(name);
+        ASSERT_TRUE(CopyFileW(original.c_str(), copy.c_str(), FALSE));
+        {
+            TProgram program(copy);
+            TBox summary;
+            BringToFront(program.Main());
+            Click(program.Control("BitBtn1"));
+            ASSERT_TRUE(WaitFor([&] { return !Visible(program.Control("Panel1")); }));
+            for (int q = 1; q <= 10; ++q) {
+                const auto key = ReadQuestion(Text(program.Control("Label8")));
+                for (int b = 1; b <= 16; ++b) {
+                    HWND button = program.Control(lumarek::layout::AnswerButtonName(b).c_str());
+                    if (Visible(button) && Text(button) == key.Answer()) {
+                        BringToFront(program.Main());
+                        Click(button);
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(FindBox(program, summary));
+            Click(summary.Button(IDOK));
+            TBox report;
+            ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }));
+            EXPECT_EQ(report.Caption, c.title);
+            EXPECT_EQ(report.Text, ReportOf("There is no default printer currently selected"));
+            EXPECT_EQ(BoxIcon(report), IDI_HAND) << "not the stop icon";
+            EXPECT_EQ(report.Buttons, std::vector<std::string>{"OK"});
+        }
+        DeleteFileW(copy.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    EXPECT_GE(n, 5) << "too few program file names";
+}
+
+// Enter on the summary presses its default button: OK, which asks for the
+// certificate after a good round.
+TEST_F(WindowTest, EnterOnTheSummaryPressesOk)
+{
+    const TBox summary = PerfectRound();
+    ASSERT_EQ(summary.Buttons, (std::vector<std::string>{"OK", "Anuluj"}));
+    BringToFront(summary.Window);
+    Key(VK_RETURN);
+    TBox report;
+    ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }))
+        << "Enter did not ask for the certificate";
+    EXPECT_EQ(report.Text, "There is no default printer currently selected.");
+    Dismiss(report, IDOK);
+}
+
+// The default printer of the first certificate serves the whole run: a
+// printer that went away since is not looked up again.
+TEST_F(WindowTest, TheDefaultPrinterIsLookedUpOnce)
+{
+    const wchar_t* const key = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    HKEY windows = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &windows, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring device = L"Lumarek Kept,winspool,FILE:";
+    RegSetValueExW(windows, L"Device", 0, REG_SZ, reinterpret_cast<const BYTE*>(device.c_str()),
+                   static_cast<DWORD>((device.size() + 1) * sizeof(wchar_t)));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const TBox summary = PerfectRound();
+        Click(summary.Button(IDOK));
+        TBox report;
+        ASSERT_TRUE(WaitFor([&] { return FindBox(program, report, 1) && report.Window != summary.Window; }));
+        // That printer cannot be printed on, in both rounds.
+        EXPECT_EQ(report.Text, ReportOf("Printer selected is not valid"));
+        Dismiss(report, IDOK);
+        RegDeleteValueW(windows, L"Device");
+    }
+    RegCloseKey(windows);
+}
+
+// The links ask the shell to "open" their addresses: the handlers of both
+// kinds of address are this driver, which writes down what it was given.
+TEST_F(WindowTest, TheLinksOpenTheirAddresses)
+{
+    const std::wstring record = RecordFile();
+    DeleteFileW(record.c_str());
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring command = L"\"" + std::wstring(self) + L"\" --record-opened \"%1\"";
+    for (const wchar_t* scheme : {L"http", L"https", L"mailto"}) {
+        const std::wstring path = std::wstring(scheme) + L"\\shell\\open\\command";
+        HKEY handler = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handler, nullptr),
+            ERROR_SUCCESS);
+        RegSetValueExW(handler, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                       static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(handler);
+    }
+    Press("Button1");
+    HWND about = program.About();
+    ASSERT_TRUE(WaitFor([&] { return Visible(about); }));
+    const auto opened = [&] {
+        std::ifstream in{std::filesystem::path(record)};
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const auto clickLink = [&](const char* name) {
+        HWND link = program.AboutControl(name);
+        RECT r{};
+        GetClientRect(link, &r);
+        BringToFront(about);
+        ClickAt(link, {4, r.bottom / 2});
+    };
+    // What the pupil sees is the address without its scheme; the mail's subject is the configured one, encoded.
+    const std::string website = LUMAREK_TEST_WEBSITE;
+    const std::string shown = website.substr(website.find("://") + 3);
+    EXPECT_EQ(Text(program.AboutControl("Label5")), shown);
+    clickLink("Label5");
+    EXPECT_TRUE(WaitFor([&] { return opened() == website + "\n"; })) << opened();
+    std::string subject = LUMAREK_TEST_MAIL_SUBJECT;
+    for (std::size_t at = 0; (at = subject.find(' ', at)) != std::string::npos;) subject.replace(at, 1, "%20");
+    const std::string mail = "mailto:" + Text(program.AboutControl("Label17")) + "?subject=" + subject;
+    clickLink("Label17");
+    EXPECT_TRUE(WaitFor([&] { return opened() == website + "\n" + mail + "\n"; })) << opened();
+    EXPECT_TRUE(Visible(about)) << "a link closed the window";
+    Key(VK_RETURN);
+}
+
+// A window larger than the work area is placed at the work area's top-left
+// corner, so that its caption and left edge stay on the screen. Run with a
+// small desktop (window_tests.sh with LUMAREK_WINE_DESKTOP); skipped where
+// the window fits.
+TEST_F(WindowTest, AWindowLargerThanTheWorkAreaKeepsItsTopLeftCornerOnIt)
+{
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT outer{};
+    GetWindowRect(program.Main(), &outer);
+    if (outer.right - outer.left <= work.right - work.left) GTEST_SKIP() << "the window fits the work area";
+    EXPECT_EQ(outer.left, work.left);
+    EXPECT_EQ(outer.top, work.top);
+    RECT client{};
+    GetClientRect(program.Main(), &client);
+    EXPECT_EQ(client.right, 702) << "the window keeps its size";
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgram)

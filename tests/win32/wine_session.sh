@@ -8,7 +8,8 @@
 #
 # The command runs with WINEPREFIX and DISPLAY set; it may start Windows
 # programs with `wine`. The prefix and the X server are removed afterwards.
-# LUMAREK_WINE_DPI (default 96) sets the desktop's dots per inch.
+# LUMAREK_WINE_DPI (default 96) sets the desktop's dots per inch; LUMAREK_WINE_DESKTOP
+# (default 1024x768) its size.
 set -euo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumarek-wine.XXXXXX")
@@ -60,7 +61,7 @@ REGEDIT4
 "Desktop"="Default"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
-"Default"="1024x768"
+"Default"="${LUMAREK_WINE_DESKTOP:-1024x768}"
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
 "Arial"="Liberation Sans"
