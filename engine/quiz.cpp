@@ -156,6 +156,10 @@ void TQuiz::BitBtn1Click()
         window_.ShowMessage(kAllKnownRefusal, TMessageButtons::Ok);
         return;
     }
+    ClearMark();
+    if (practice_) EndPractice();
+    roundMistakes_.clear();
+    roundAnswered_ = 0;
     gaugeMin_ = 0;
     roundLength_ = std::clamp(window_.QuestionCount(), kMinQuestions, kMaxQuestions);
     gaugeMax_ = roundLength_;
@@ -168,27 +172,174 @@ void TQuiz::BitBtn1Click()
 
 void TQuiz::BitBtn2Click()
 {
+    ClearMark();
+    if (practice_) EndPractice();
     window_.SetPanelVisible(true);
     window_.SetQuestionNumberVisible(false);
     for (int b = 1; b <= kAnswerButtons; ++b) {
         window_.SetAnswerVisible(b, false);
     }
+    window_.SetPracticeEnabled(!MistakesToPractise().empty());
 }
 
-void TQuiz::BitBtn3Click() { Advance(); }
+void TQuiz::BitBtn3Click()
+{
+    if (practice_) {
+        PracticeClick(0);
+        return;
+    }
+    if (markedButton_ != 0) {
+        ClearMark();
+        MoveOn();
+        return;
+    }
+    RecordMistake(std::nullopt);
+    AfterMiss();
+}
 
 void TQuiz::AnswerClick(int button)
 {
+    if (practice_) {
+        PracticeClick(static_cast<std::uint8_t>(button));
+        return;
+    }
+    if (markedButton_ != 0) {
+        ClearMark();
+        MoveOn();
+        return;
+    }
     clickedRow_ = static_cast<std::uint8_t>(button);
     if (clickedRow_ == correctRow_) {
         SetScore(score_ + 1);
+        ++roundAnswered_;
+        Advance();
+        return;
+    }
+    const bool shown = clickedRow_ >= 1 && clickedRow_ <= kAnswerButtons && askedColumn_ != 0;
+    RecordMistake(
+        shown ? std::optional<std::string>(prefixTable_.Cell(clickedRow_, static_cast<TPrefixColumn>(askedColumn_)))
+              : std::optional<std::string>(std::string()));
+    AfterMiss();
+}
+
+void TQuiz::RecordMistake(std::optional<std::string> pupilAnswer)
+{
+    ++roundAnswered_;
+    // Nothing is on show before the first question.
+    if (correctRow_ == 0 || askedColumn_ == 0) return;
+    TMistake m;
+    m.Question = questionText_;
+    m.Row = correctRow_;
+    m.GivenColumn = givenColumn_;
+    m.AskedColumn = askedColumn_;
+    m.CommonOnly = questionCommonOnly_;
+    m.RightAnswer = prefixTable_.Cell(correctRow_, static_cast<TPrefixColumn>(askedColumn_));
+    m.PupilAnswer = std::move(pupilAnswer);
+    roundMistakes_.push_back(std::move(m));
+}
+
+void TQuiz::AfterMiss()
+{
+    if (window_.CheckBoxChecked(6) && correctRow_ != 0) {
+        // The question counts as done now; its right answer stays on show until
+        // the next click moves on.
+        ++questionNo_;
+        Mark(correctRow_);
+        return;
     }
     Advance();
+}
+
+void TQuiz::Mark(int button)
+{
+    markedButton_ = button;
+    window_.SetAnswerMarked(button, true);
+}
+
+void TQuiz::ClearMark()
+{
+    if (markedButton_ == 0) return;
+    window_.SetAnswerMarked(markedButton_, false);
+    markedButton_ = 0;
+}
+
+const std::vector<TMistake>& TQuiz::MistakesToPractise() const
+{
+    return roundAnswered_ > 0 ? roundMistakes_ : lastRoundMistakes_;
+}
+
+void TQuiz::BitBtn4Click()
+{
+    if (practice_ || MistakesToPractise().empty()) return;
+    ClearMark();
+    practice_.emplace(MistakesToPractise());
+    topsBeforePractice_ = tops_;
+    window_.SetPanelVisible(false);
+    window_.SetGaugeVisible(false);
+    AskPracticeQuestion();
+    window_.SetQuestionNumberVisible(true);
+}
+
+void TQuiz::AskPracticeQuestion()
+{
+    random_.Seed(clock_.MillisecondsSinceMidnight());
+    const TMistake& m = practice_->Next(random_);
+    window_.SetQuestionNumberText(PracticeNumberText(practice_->Left(), practice_->Total()));
+    window_.SetQuestionText(m.Question);
+    const int rowCount = RowCount(m.CommonOnly);
+    for (int k = 1; k <= kAnswerButtons; ++k) {
+        if (k <= rowCount) {
+            window_.SetAnswerCaption(k, prefixTable_.Cell(k, static_cast<TPrefixColumn>(m.AskedColumn)));
+        }
+        window_.SetAnswerVisible(k, k <= rowCount);
+    }
+    Shuffle(!m.CommonOnly);
+}
+
+void TQuiz::PracticeClick(int button)
+{
+    if (markedButton_ != 0) {
+        ClearMark();
+        AskPracticeQuestion();
+        return;
+    }
+    const int right = practice_->Current().Row;
+    if (button != right) {
+        Mark(right);
+        return;
+    }
+    practice_->AnsweredRight();
+    if (!practice_->Finished()) {
+        AskPracticeQuestion();
+        return;
+    }
+    const int total = practice_->Total();
+    window_.ShowMessage(PracticeEndText(total), TMessageButtons::Ok);
+    BitBtn2Click();
+}
+
+void TQuiz::EndPractice()
+{
+    // The next round finds the answer buttons where the practice found them.
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        const auto i = static_cast<std::size_t>(b - 1);
+        if (tops_[i] != topsBeforePractice_[i]) {
+            tops_[i] = topsBeforePractice_[i];
+            window_.SetAnswerTop(b, tops_[i]);
+        }
+    }
+    practice_.reset();
+    window_.SetGaugeVisible(true);
 }
 
 void TQuiz::Advance()
 {
     ++questionNo_;
+    MoveOn();
+}
+
+void TQuiz::MoveOn()
+{
     try {
         if (questionNo_ > roundLength_) {
             ShowRoundSummary();
@@ -204,6 +355,9 @@ void TQuiz::Advance()
 
 void TQuiz::ShowRoundSummary()
 {
+    lastRoundMistakes_ = std::move(roundMistakes_);
+    roundMistakes_.clear();
+    roundAnswered_ = 0;
     const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
     const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CheckBoxChecked(1), known);
     const TMessageResult answer =
@@ -246,7 +400,9 @@ void TQuiz::NextQuestion()
 
     const auto given = static_cast<TPrefixColumn>(givenColumn_);
     const auto asked = static_cast<TPrefixColumn>(askedColumn_);
-    window_.SetQuestionText(QuestionText(prefixTable_, row, given, asked));
+    questionText_ = QuestionText(prefixTable_, row, given, asked);
+    questionCommonOnly_ = commonOnly;
+    window_.SetQuestionText(questionText_);
     for (int k = 1; k <= rowCount; ++k) {
         window_.SetAnswerCaption(k, prefixTable_.Cell(k, asked));
         window_.SetAnswerVisible(k, true);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "answer_slots.h"
+#include "practice.h"
 #include "prefix_table.h"
 #include "quiz_window.h"
 #include "random_source.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace lumarek {
 
@@ -50,6 +53,7 @@ public:
     void BitBtn2Click();          // STOP
     void BitBtn3Click();          // DALEJ: skip the question
     void AnswerClick(int button); // answer button 1..16
+    void BitBtn4Click();          // practise the mistakes
 
     void NextQuestion();
     void ShowRoundSummary();
@@ -67,11 +71,30 @@ public:
     // Top of answer button 1..16.
     int AnswerTop(int button) const;
 
+    // The mistakes of the round under way and of the last finished round.
+    const std::vector<TMistake>& RoundMistakes() const { return roundMistakes_; }
+    const std::vector<TMistake>& LastRoundMistakes() const { return lastRoundMistakes_; }
+    // What a practice would ask: the round under way's mistakes once a question
+    // of it has been answered or skipped, otherwise the last finished round's.
+    const std::vector<TMistake>& MistakesToPractise() const;
+    bool InPractice() const { return practice_.has_value(); }
+
 private:
     bool KnownFlag(int column) const; // column 1..4 -> CheckBox2..5
     bool AllKnown() const;
     void SetScore(int score);
     void Advance(); // steps shared by an answer and a skip
+    void MoveOn();  // the summary when the round is over, then the next question
+    // A question of the round answered wrongly (the pupil's answer) or skipped (none).
+    void RecordMistake(std::optional<std::string> pupilAnswer);
+    // After a miss: with the right answer shown the question stays until the
+    // next click; otherwise the round moves on at once.
+    void AfterMiss();
+    void Mark(int button);
+    void ClearMark();
+    void AskPracticeQuestion();
+    void PracticeClick(int button); // 0 for DALEJ
+    void EndPractice();
     void Shuffle(bool allRows);
 
     IQuizWindow& window_;
@@ -94,6 +117,18 @@ private:
     int roundLength_ = kMinQuestions;
 
     std::array<int, kAnswerButtons> tops_{};
+
+    // The question on show in a round, for its record as a mistake.
+    std::string questionText_;
+    bool questionCommonOnly_ = false;
+
+    std::vector<TMistake> roundMistakes_;
+    std::vector<TMistake> lastRoundMistakes_;
+    int roundAnswered_ = 0; // questions of the round under way answered or skipped
+
+    int markedButton_ = 0; // 0: no mark; otherwise the next click moves on
+    std::optional<TPractice> practice_;
+    std::array<int, kAnswerButtons> topsBeforePractice_{};
 };
 
 } // namespace lumarek

@@ -18,7 +18,8 @@ public:
     // The count field's value. The window brings it into 10..50 before START reads
     // it; START alone reads it, and takes it into that range all the same.
     virtual int QuestionCount() const = 0;
-    // CheckBox1 (common prefixes only) to CheckBox5 (numbers known).
+    // CheckBox1 (common prefixes only) to CheckBox5 (numbers known), and
+    // CheckBox6 (show the right answer after a miss).
     virtual bool CheckBoxChecked(int number) const = 0;
 
     virtual void SetPanelVisible(bool visible) = 0;
@@ -32,9 +33,16 @@ public:
     virtual void SetAnswerCaption(int button, const std::string& caption) = 0;
     virtual void SetAnswerVisible(int button, bool visible) = 0;
     virtual void SetAnswerTop(int button, int top) = 0;
+    // Marks answer button 1..16 as the right answer, or takes the mark away.
+    virtual void SetAnswerMarked(int button, bool marked) = 0;
 
     // The effectiveness gauge: range and progress (the score).
     virtual void SetGauge(int minimum, int maximum, int progress) = 0;
+    // The gauge with its heading "SKUTECZNOŚĆ"; a practice of mistakes has no score.
+    virtual void SetGaugeVisible(bool visible) = 0;
+
+    // BitBtn4, the practice of mistakes.
+    virtual void SetPracticeEnabled(bool enabled) = 0;
 
     // A message box captioned "Komunikat", no icon; lines are separated by '\r'.
     virtual TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) = 0;

@@ -63,7 +63,7 @@ TControl Answer(int button)
             .Height = kAnswerHeight,
             .Font = MainWindow().Font,
             .Visible = false,
-            .TabOrder = 10 + button};
+            .TabOrder = 12 + button};
 }
 
 std::vector<TControl> MakeMainWindow()
@@ -91,8 +91,8 @@ std::vector<TControl> MakeMainWindow()
         {.Name = "Image2", .Kind = Picture, .Parent = w, .Left = 96, .Top = 8, .Width = 401, .Height = 269, .Visible = false, .Picture = TPicture::Certificate},
         // Under the settings panel STOP and DALEJ cannot be pressed: they are
         // enabled while a round runs.
-        {.Name = "BitBtn2", .Kind = Button, .Parent = w, .Left = 8, .Top = 480, .Width = 97, .Height = 25, .Text = "STOP ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 9},
-        {.Name = "BitBtn3", .Kind = Button, .Parent = w, .Left = 8, .Top = 448, .Width = 97, .Height = 25, .Text = "DALEJ ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 10},
+        {.Name = "BitBtn2", .Kind = Button, .Parent = w, .Left = 8, .Top = 480, .Width = 97, .Height = 25, .Text = "STOP ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 11},
+        {.Name = "BitBtn3", .Kind = Button, .Parent = w, .Left = 8, .Top = 448, .Width = 97, .Height = 25, .Text = "DALEJ ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 12},
         {.Name = "Panel1", .Kind = Panel, .Parent = w, .Left = 8, .Top = 96, .Width = 689, .Height = 409, .Colour = kButtonFace},
         Answer(1), Answer(2), Answer(3), Answer(4), Answer(5), Answer(6), Answer(7), Answer(8),
         Answer(9), Answer(10), Answer(11), Answer(12), Answer(13), Answer(14), Answer(15), Answer(16),
@@ -124,8 +124,12 @@ std::vector<TControl> MakeMainWindow()
         {.Name = "CheckBox3", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 240, .Width = 249, .Height = 17, .Text = "Znam oznaczenia przedrostków", .Font = Arial(16), .Colour = kBlack, .TabOrder = 4},
         {.Name = "CheckBox4", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 272, .Width = 417, .Height = 17, .Text = "Wiem jakie wykładniki potęg odpowiadają przedrostkom", .Font = Arial(16), .Colour = kBlack, .TabOrder = 5},
         {.Name = "CheckBox5", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 304, .Width = 401, .Height = 17, .Text = "Wiem jakie liczby oznaczają dane przedrostki", .Font = Arial(16), .Colour = kBlack, .TabOrder = 6},
-        {.Name = "BitBtn1", .Kind = PictureButton, .Parent = p, .Left = 24, .Top = 352, .Width = 409, .Height = 33, .Text = "  START", .Font = Arial(13), .TabOrder = 7, .Picture = TPicture::Start},
-        {.Name = "Button1", .Kind = Button, .Parent = p, .Left = 440, .Top = 352, .Width = 233, .Height = 33, .Text = "O programie", .Font = Arial(13), .TabOrder = 8},
+        {.Name = "BitBtn1", .Kind = PictureButton, .Parent = p, .Left = 24, .Top = 352, .Width = 409, .Height = 33, .Text = "  START", .Font = Arial(13), .TabOrder = 9, .Picture = TPicture::Start},
+        {.Name = "Button1", .Kind = Button, .Parent = p, .Left = 440, .Top = 352, .Width = 233, .Height = 33, .Text = "O programie", .Font = Arial(13), .TabOrder = 10},
+        // The learning aids, in the free row between the known flags and START;
+        // the practice is enabled once a round has left mistakes.
+        {.Name = "CheckBox6", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 328, .Width = 249, .Height = 17, .Text = std::string(kShowRightAnswerText), .Font = Arial(16), .Colour = kBlack, .TabOrder = 7},
+        {.Name = "BitBtn4", .Kind = Button, .Parent = p, .Left = 288, .Top = 325, .Width = 145, .Height = 25, .Text = std::string(kPracticeText), .Font = Arial(13), .Enabled = false, .TabOrder = 8},
     });
     // clang-format on
 }

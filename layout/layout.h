@@ -67,6 +67,18 @@ inline constexpr TColour kBlack{0x00, 0x00, 0x00};
 inline constexpr TColour kNavy{0x00, 0x00, 0x80};
 inline constexpr TColour kGaugePie{0xD8, 0xD1, 0xBA};
 
+// The right answer's mark after a miss: the caption in bold and the button
+// outlined, in a dark green that reads on the classic button face (contrast
+// about 6 : 1), and the description that screen readers give the button.
+inline constexpr TColour kMarkColour{0x00, 0x64, 0x00};
+inline constexpr int kMarkOutline = 2; // pixels, inside the button's edge
+inline constexpr std::string_view kMarkDescription = "Poprawna odpowiedź";
+
+// The captions of the learning aids on the settings panel: CheckBox6 shows the
+// right answer after a miss, BitBtn4 practises the mistakes again.
+inline constexpr std::string_view kShowRightAnswerText = "Pokazuj poprawną odpowiedź";
+inline constexpr std::string_view kPracticeText = "Powtórka błędów";
+
 // How a shape is filled: solid, or a cross-hatch of lines in its colour over the button face.
 enum class TFill : std::uint8_t { Solid, CrossHatch };
 

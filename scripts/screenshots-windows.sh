@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes PNG screenshots of the Windows program under Wine, for a person to look
 # at (Wine is not Windows: these are not for pixel comparison): the settings
-# panel, a round in progress, and the About window.
+# panel, a round in progress, the right answer marked after a skip, a practice
+# of the mistakes, and the About window.
 #
 # Usage: scripts/screenshots-windows.sh [output directory]   (default: build-windows-release/screenshots)
 set -euo pipefail
@@ -31,16 +32,35 @@ shoot() {
   sleep 2
   import -window root -crop 740x560+230+100 "$out/windows-settings.png"
   echo "Wrote $out/windows-settings.png"
-  # The focus starts in the count field: six Tabs lead to START.
+  # The focus starts in the count field: six Tabs lead to "Pokazuj poprawną
+  # odpowiedź", which Space ticks, and the seventh to START.
   for _ in 1 2 3 4 5 6; do xdotool key Tab; done
-  xdotool key space
+  xdotool key space Tab space
   sleep 1.5
   import -window root -crop 740x560+230+100 "$out/windows-round.png"
   echo "Wrote $out/windows-round.png"
-  # STOP, then "O programie".
-  xdotool key Tab space
+  # DALEJ (the second Tab from the window): the right answer is marked.
+  xdotool key Tab Tab space
+  sleep 1
+  import -window root -crop 740x560+230+100 "$out/windows-marked.png"
+  echo "Wrote $out/windows-marked.png"
+  # STOP, then "Powtórka błędów" (the seventh Tab, now that there is a mistake).
+  xdotool key shift+Tab space
   sleep 1
   for _ in 1 2 3 4 5 6 7; do xdotool key Tab; done
+  xdotool key space
+  sleep 1.5
+  import -window root -crop 740x560+230+100 "$out/windows-practice.png"
+  echo "Wrote $out/windows-practice.png"
+  # DALEJ in the practice marks the right answer too.
+  xdotool key Tab Tab space
+  sleep 1
+  import -window root -crop 740x560+230+100 "$out/windows-practice-marked.png"
+  echo "Wrote $out/windows-practice-marked.png"
+  # STOP, then "O programie".
+  xdotool key shift+Tab space
+  sleep 1
+  for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Tab; done
   xdotool key space
   sleep 1.5
   import -window root -crop 740x560+230+100 "$out/windows-about.png"

@@ -6,6 +6,8 @@
 #   dark    a dark colour scheme from the desktop (qt6ct's "darker" with Fusion)
 #   fonts   only the DejaVu and Liberation fonts
 #   laptop  a 1024 x 600 screen, whole, where the window must move to fit
+# and, in the light colours, the right answer marked after a skip and a practice
+# of the round's mistakes (light-marked, light-practice, light-practice-marked).
 #
 # Usage: scripts/screenshots.sh [output directory]   (default: build/screenshots)
 # With LUMAREK_PROGRAM set, that program is shot instead of building one.
@@ -95,9 +97,50 @@ shoot_variant() {
   stop
 }
 
+# learning_click WINDOW X Y: a click at a place of the window, and time to answer it.
+learning_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.7
+}
+
+# shoot_learning: the right answer marked after a skip, and a practice of the
+# round's mistakes, in the classic light colours.
+shoot_learning() {
+  local display=99
+  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+  export DISPLAY=":${display}"
+  unset WAYLAND_DISPLAY
+  Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  env QT_QPA_PLATFORM=xcb "$program" </dev/null &
+  program_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumarek$' | head -n 1)
+  sleep 1
+  # Window places: "Pokazuj poprawną odpowiedź", START, DALEJ, STOP, "Powtórka błędów".
+  learning_click "$window" 40 432
+  learning_click "$window" 236 464
+  learning_click "$window" 56 460
+  import -window "$window" "$out/light-marked.png"
+  echo "Wrote $out/light-marked.png"
+  learning_click "$window" 56 492
+  learning_click "$window" 368 433
+  import -window "$window" "$out/light-practice.png"
+  echo "Wrote $out/light-practice.png"
+  learning_click "$window" 56 460
+  import -window "$window" "$out/light-practice-marked.png"
+  echo "Wrote $out/light-practice-marked.png"
+  stop
+}
+
 shoot_variant light 1920x1200 1
 shoot_variant scale-1.5 1920x1200 1.5
 shoot_variant scale-2 1920x1200 2
 shoot_variant dark 1920x1200 1 QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark_config"
 shoot_variant fonts 1920x1200 1 FONTCONFIG_FILE="$fonts_conf"
 shoot_variant laptop 1024x600 1
+shoot_learning

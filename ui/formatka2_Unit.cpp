@@ -1,5 +1,6 @@
 #include "formatka2_Unit.h"
 
+#include "answer_mark.h"
 #include "certificate.h"
 #include "layout.h"
 #include "message_box.h"
@@ -183,7 +184,8 @@ void TFormatka2::CreateLayout()
     question_ = pair("Label8");
     number_ = pair("Label10");
     panelHeading_ = pair("Label6");
-    Gauge1->setAccessibleName(labels.at("Label2")->text());
+    gaugeHeading_ = labels.at("Label2");
+    Gauge1->setAccessibleName(gaugeHeading_->text());
     SpinEdit1->setAccessibleName(labels.at("Label3")->text());
     labels.at("Label3")->setBuddy(SpinEdit1);
     for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
@@ -195,10 +197,12 @@ void TFormatka2::CreateLayout()
     BitBtn2 = button("BitBtn2");
     BitBtn3 = button("BitBtn3");
     Button1 = button("Button1");
+    BitBtn4 = button("BitBtn4");
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn3Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn4Click(); }); });
 }
 
 void TFormatka2::FormCreate()
@@ -254,6 +258,8 @@ void TFormatka2::Button1Click()
     if (aboutWindow_) aboutWindow_->exec();
 }
 
+void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
+
 void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
 int TFormatka2::QuestionCount() const { return SpinEdit1->Value(); }
@@ -302,7 +308,17 @@ void TFormatka2::SetAnswerTop(int button, int top)
     b->move(b->x(), top);
 }
 
+void TFormatka2::SetAnswerMarked(int button, bool marked) { SetAnswerMark(AnswerButton(button), marked); }
+
 void TFormatka2::SetGauge(int minimum, int maximum, int progress) { Gauge1->SetValues(minimum, maximum, progress); }
+
+void TFormatka2::SetGaugeVisible(bool visible)
+{
+    Gauge1->setVisible(visible);
+    gaugeHeading_->setVisible(visible);
+}
+
+void TFormatka2::SetPracticeEnabled(bool enabled) { BitBtn4->setEnabled(enabled); }
 
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {

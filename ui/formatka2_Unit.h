@@ -42,6 +42,7 @@ public:
     void BitBtn2Click(); // STOP
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
+    void BitBtn4Click(); // Powtórka błędów
     void AnswerClick(int button);
 
     // Where the certificate is printed: the system's default printer unless replaced.
@@ -70,7 +71,10 @@ public:
     void SetAnswerCaption(int button, const std::string& caption) override;
     void SetAnswerVisible(int button, bool visible) override;
     void SetAnswerTop(int button, int top) override;
+    void SetAnswerMarked(int button, bool marked) override;
     void SetGauge(int minimum, int maximum, int progress) override;
+    void SetGaugeVisible(bool visible) override;
+    void SetPracticeEnabled(bool enabled) override;
     lumarek::TMessageResult ShowMessage(const std::string& text, lumarek::TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
@@ -96,8 +100,10 @@ private:
     lumarek::TBitBtn* BitBtn2 = nullptr;
     lumarek::TBitBtn* BitBtn3 = nullptr;
     lumarek::TBitBtn* Button1 = nullptr;
+    lumarek::TBitBtn* BitBtn4 = nullptr;
+    QLabel* gaugeHeading_ = nullptr; // Label2
     lumarek::TPanel* Panel1 = nullptr;
     lumarek::TSpinEdit* SpinEdit1 = nullptr;
-    std::array<QCheckBox*, 5> checkBoxes_{};
+    std::array<QCheckBox*, 6> checkBoxes_{};
     std::array<TODP*, lumarek::kAnswerButtons> answerButtons_{};
 };

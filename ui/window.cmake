@@ -1,6 +1,7 @@
 # The main window, start-up and the program.
 target_sources(lumarek_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accessibility.h
+  ${CMAKE_CURRENT_LIST_DIR}/answer_mark.cpp ${CMAKE_CURRENT_LIST_DIR}/answer_mark.h
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp ${CMAKE_CURRENT_LIST_DIR}/application.h
   ${CMAKE_CURRENT_LIST_DIR}/controls.h
   ${CMAKE_CURRENT_LIST_DIR}/bevel.cpp ${CMAKE_CURRENT_LIST_DIR}/bevel.h

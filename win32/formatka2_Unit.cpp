@@ -1,5 +1,6 @@
 #include "formatka2_Unit.h"
 
+#include "answer_mark.h"
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
@@ -277,7 +278,7 @@ int TFormatka2::QuestionCount() const { return count_->Value(); }
 
 bool TFormatka2::CheckBoxChecked(int number) const
 {
-    if (number < 1 || number > 5) throw std::out_of_range("no such check box");
+    if (number < 1 || number > 6) throw std::out_of_range("no such check box");
     HWND box = Child("CheckBox" + std::to_string(number));
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -325,7 +326,20 @@ void TFormatka2::SetAnswerTop(int button, int top)
                  SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TFormatka2::SetAnswerMarked(int button, bool marked)
+{
+    SetAnswerMark(Child(layout::AnswerButtonName(button)), marked);
+}
+
 void TFormatka2::SetGauge(int minimum, int maximum, int progress) { gauge_->Set(minimum, maximum, progress); }
+
+void TFormatka2::SetGaugeVisible(bool visible)
+{
+    ShowWindow(gauge_->Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    SetLabelVisible("Label2", visible);
+}
+
+void TFormatka2::SetPracticeEnabled(bool enabled) { EnableWindow(Child("BitBtn4"), enabled); }
 
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {
@@ -355,6 +369,8 @@ void TFormatka2::Button1Click()
 {
     if (about_) about_->ShowModal();
 }
+
+void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
 
 void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
@@ -416,6 +432,13 @@ bool TFormatka2::DrawItem(const DRAWITEMSTRUCT& item)
 {
     const TControl* c = ControlOf(item.hwndItem);
     if (!c) return false;
+    if (c->Kind == TKind::AnswerButton && AnswerMarked(item.hwndItem)) {
+        layout::TFont bold = c->Font;
+        bold.Bold = true;
+        DrawButton(item, Fonts().Get(bold, painting_.Dpi), nullptr, painting_.Dpi, Rgb(layout::kMarkColour));
+        DrawAnswerMark(item, painting_.Dpi);
+        return true;
+    }
     HBITMAP glyph = c->Kind == TKind::PictureButton ? painting_.Pictures.Start : nullptr;
     DrawButton(item, Fonts().Get(c->Font, painting_.Dpi), glyph, painting_.Dpi);
     return true;
@@ -431,6 +454,8 @@ void TFormatka2::Command(HWND control, WORD code)
         BitBtn2Click();
     } else if (c->Name == "BitBtn3") {
         BitBtn3Click();
+    } else if (c->Name == "BitBtn4") {
+        BitBtn4Click();
     } else if (c->Name == "Button1") {
         Button1Click();
     } else if (const auto answer = layout::AnswerButtonNumber(c->Name)) {

@@ -39,6 +39,7 @@ public:
     void BitBtn2Click(); // STOP
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
+    void BitBtn4Click(); // Powtórka błędów
     void AnswerClick(int button);
 
     // The controls that Tab visits, in its order.
@@ -54,7 +55,10 @@ public:
     void SetAnswerCaption(int button, const std::string& caption) override;
     void SetAnswerVisible(int button, bool visible) override;
     void SetAnswerTop(int button, int top) override;
+    void SetAnswerMarked(int button, bool marked) override;
     void SetGauge(int minimum, int maximum, int progress) override;
+    void SetGaugeVisible(bool visible) override;
+    void SetPracticeEnabled(bool enabled) override;
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;

@@ -176,7 +176,7 @@ void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictu
     }
 }
 
-void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi)
+void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi, COLORREF text)
 {
     HDC dc = item.hDC;
     RECT r = item.rcItem;
@@ -228,7 +228,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi)
         TextOutW(dc, x + 1, y + 1, caption.c_str(), static_cast<int>(caption.size()));
         SetTextColor(dc, shadow);
     } else {
-        SetTextColor(dc, Rgb(layout::kWindowText));
+        SetTextColor(dc, text);
     }
     TextOutW(dc, x, y, caption.c_str(), static_cast<int>(caption.size()));
     SelectObject(dc, oldFont);

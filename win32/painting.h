@@ -43,7 +43,9 @@ void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictu
 
 // A push button, owner-drawn in the classic light look: face, 3-D edges, the
 // caption centred (with the picture left of it), the focus rectangle.
-void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi);
+// The caption is drawn in `text` while the button is enabled.
+void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi,
+                COLORREF text = Rgb(layout::kWindowText));
 
 // The pie gauge: the square in the disc's colour, a circle in the 3-D light
 // colour, the sector from twelve o'clock clockwise, the per cent inverted.

@@ -25,6 +25,7 @@ public:
 
     int questionCount = 10;
     std::array<bool, 6> checked{}; // [1..5]
+    bool showRightAnswer = false;  // CheckBox6
 
     bool panelVisible = true;
     bool numberVisible = false;
@@ -34,6 +35,9 @@ public:
     std::array<bool, kAnswerButtons + 1> visible{};
     std::array<int, kAnswerButtons + 1> tops{};
     int gaugeMin = 0, gaugeMax = 56, gaugeProgress = 22;
+    bool gaugeVisible = true;
+    std::array<bool, kAnswerButtons + 1> marked{};
+    bool practiceEnabled = false;
 
     std::vector<Message> messages;
     TMessageResult answer = TMessageResult::Ok;
@@ -46,7 +50,10 @@ public:
     }
 
     int QuestionCount() const override { return questionCount; }
-    bool CheckBoxChecked(int number) const override { return checked.at(static_cast<std::size_t>(number)); }
+    bool CheckBoxChecked(int number) const override
+    {
+        return number == 6 ? showRightAnswer : checked.at(static_cast<std::size_t>(number));
+    }
     void SetPanelVisible(bool v) override { panelVisible = v; }
     void SetQuestionNumberText(const std::string& t) override { numberText = t; }
     void SetQuestionNumberVisible(bool v) override { numberVisible = v; }
@@ -54,6 +61,9 @@ public:
     void SetAnswerCaption(int b, const std::string& c) override { captions.at(static_cast<std::size_t>(b)) = c; }
     void SetAnswerVisible(int b, bool v) override { visible.at(static_cast<std::size_t>(b)) = v; }
     void SetAnswerTop(int b, int top) override { tops.at(static_cast<std::size_t>(b)) = top; }
+    void SetAnswerMarked(int b, bool m) override { marked.at(static_cast<std::size_t>(b)) = m; }
+    void SetGaugeVisible(bool v) override { gaugeVisible = v; }
+    void SetPracticeEnabled(bool e) override { practiceEnabled = e; }
     void SetGauge(int mn, int mx, int p) override
     {
         gaugeMin = mn;
@@ -77,6 +87,15 @@ public:
         int n = 0;
         for (int b = 1; b <= kAnswerButtons; ++b) n += visible[static_cast<std::size_t>(b)] ? 1 : 0;
         return n;
+    }
+    // The marked buttons, in button order.
+    std::vector<int> Marked() const
+    {
+        std::vector<int> buttons;
+        for (int b = 1; b <= kAnswerButtons; ++b) {
+            if (marked[static_cast<std::size_t>(b)]) buttons.push_back(b);
+        }
+        return buttons;
     }
 };
 

@@ -50,8 +50,8 @@ TEST(Layout, Windows)
 
 TEST(Layout, TabOrderOfTheMainWindow)
 {
-    std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                      "CheckBox5", "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
+    std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                      "CheckBox6", "BitBtn4",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
     for (int b = 1; b <= 16; ++b) expected.push_back("ODP" + std::to_string(b));
     EXPECT_EQ(ByTabNumber(MainWindowControls()), expected);
     EXPECT_EQ(ByTabNumber(AboutWindowControls()), std::vector<std::string>{"Button1"});
@@ -68,7 +68,7 @@ TEST(Layout, EveryControlHasAKnownParentAndAUniqueName)
             EXPECT_TRUE(known) << c.Name << " on " << c.Parent;
         }
     }
-    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 29u);
+    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 31u);
     EXPECT_EQ(AboutWindowControls().size(), 9u);
     EXPECT_THROW(Control(kMainWindow, "Label99"), std::out_of_range);
     EXPECT_THROW(Control(kAboutWindow, "Panel1"), std::out_of_range);
@@ -180,6 +180,8 @@ TEST(Layout, PlacesAndTextsOfTheMainWindow)
         {"CheckBox5", 24, 304, 401, 17, "Wiem jakie liczby oznaczają dane przedrostki"},
         {"BitBtn1", 24, 352, 409, 33, "  START"},
         {"Button1", 440, 352, 233, 33, "O programie"},
+        {"CheckBox6", 24, 328, 249, 17, "Pokazuj poprawną odpowiedź"},
+        {"BitBtn4", 288, 325, 145, 25, "Powtórka błędów"},
         {"ODP1", 125, 140, 180, 32, ""},
         {"ODP8", 125, 420, 180, 32, ""},
         {"ODP9", 340, 140, 180, 32, ""},
@@ -214,6 +216,8 @@ TEST(Layout, FontsAndColours)
         {"Formatka2", "CheckBox3", {"Arial", 16, false, false, false, true}, kBlack},
         {"Formatka2", "SpinEdit1", {"Arial", 16, false, false, false, true}, kWindowText},
         {"Formatka2", "BitBtn1", {"Arial", 13, false, false, false, true}, kWindowText},
+        {"Formatka2", "CheckBox6", {"Arial", 16, false, false, false, true}, kBlack},
+        {"Formatka2", "BitBtn4", {"Arial", 13, false, false, false, true}, kWindowText},
         {"Formatka2", "ODP5", {"MS Sans Serif", 11, false, false, false, false}, kWindowText},
         {"FO_programie", "Label13", {"MS Sans Serif", 16, true, false, false, false}, kNavy},
         {"FO_programie", "Label2", {"MS Sans Serif", 13, false, false, false, false}, kWindowText},
@@ -316,6 +320,8 @@ TEST(Layout, LookOfEveryControlOfTheMainWindow)
         {"CheckBox5", arial16, black, solid, 0, false},
         {"BitBtn1", arial13, text, solid, 0, false},
         {"Button1", arial13, text, solid, 0, false},
+        {"CheckBox6", arial16, black, solid, 0, false},
+        {"BitBtn4", arial13, text, solid, 0, false},
     };
     std::size_t seen = 0;
     for (const auto& e : kLooks) {
@@ -402,10 +408,11 @@ TEST(Layout, AnswerButtonNamesAndNumbers)
 
 TEST(Layout, TabOrderSortsByTabNumberAndLeavesOutTheRest)
 {
-    std::vector<std::string_view> expected{
-        "SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn1", "Button1", "BitBtn2",
-        "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",      "ODP6",    "ODP7",    "ODP8",
-        "ODP9",      "ODP10",     "ODP11",     "ODP12",     "ODP13",     "ODP14",     "ODP15",   "ODP16"};
+    std::vector<std::string_view> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                           "CheckBox6", "BitBtn4",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3",
+                                           "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",      "ODP6",
+                                           "ODP7",      "ODP8",      "ODP9",      "ODP10",     "ODP11",     "ODP12",
+                                           "ODP13",     "ODP14",     "ODP15",     "ODP16"};
     EXPECT_EQ(TabOrder(MainWindowControls()), expected);
     EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string_view>{"Button1"});
     const TControl mixed[] = {{.Name = "c", .Kind = TKind::Button, .TabOrder = 3},
@@ -456,11 +463,38 @@ TEST(Layout, StartState)
     for (const char* hidden : {"Label9", "Label10", "Image2", "ODP1", "ODP16"}) {
         EXPECT_FALSE(Control(kMainWindow, hidden).Visible) << hidden;
     }
-    for (const char* disabled : {"BitBtn2", "BitBtn3"}) EXPECT_FALSE(Control(kMainWindow, disabled).Enabled);
+    for (const char* disabled : {"BitBtn2", "BitBtn3", "BitBtn4"}) EXPECT_FALSE(Control(kMainWindow, disabled).Enabled);
     EXPECT_TRUE(Control(kMainWindow, "Panel1").Visible);
     EXPECT_EQ(Control(kMainWindow, "BitBtn1").Picture, TPicture::Start);
     EXPECT_EQ(Control(kMainWindow, "Image1").Picture, TPicture::Logo);
     EXPECT_EQ(Control(kMainWindow, "Image2").Picture, TPicture::Certificate);
+}
+
+// The learning aids lie in the settings panel's free row: inside the panel and
+// clear of every control with an extent, shapes included, so nothing there is
+// moved or covered.
+TEST(Layout, LearningAidsCoverNothingOnThePanel)
+{
+    const TControl& panel = Control(kMainWindow, "Panel1");
+    for (const char* name : {"CheckBox6", "BitBtn4"}) {
+        SCOPED_TRACE(name);
+        const TControl& a = Control(kMainWindow, name);
+        EXPECT_EQ(a.Parent, kPanel);
+        EXPECT_TRUE(a.Visible);
+        EXPECT_GE(a.Left, 2);
+        EXPECT_GE(a.Top, 2);
+        EXPECT_LE(a.Left + a.Width, panel.Width - 2);
+        EXPECT_LE(a.Top + a.Height, panel.Height - 2);
+        for (const TControl& b : MainWindowControls()) {
+            if (b.Parent != kPanel || b.Name == a.Name || b.Width == 0) continue;
+            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+                               b.Top + b.Height <= a.Top;
+            EXPECT_TRUE(apart) << "covers " << b.Name;
+        }
+    }
+    // Between the last known flag and START, not touching either.
+    EXPECT_GT(Control(kMainWindow, "CheckBox6").Top, 304 + 17);
+    EXPECT_LT(Control(kMainWindow, "BitBtn4").Top + Control(kMainWindow, "BitBtn4").Height, 352);
 }
 
 TEST(Layout, AboutWindow)

@@ -117,6 +117,8 @@ TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
         {"CheckBox5", {8 + 24, 96 + 304}, {401, 17}, "Wiem jakie liczby oznaczają dane przedrostki"},
         {"BitBtn1", {8 + 24, 96 + 352}, {409, 33}, "  START"},
         {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
+        {"CheckBox6", {8 + 24, 96 + 328}, {249, 17}, "Pokazuj poprawną odpowiedź"},
+        {"BitBtn4", {8 + 288, 96 + 325}, {145, 25}, "Powtórka błędów"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,8 +401,9 @@ TEST_F(WindowTest, StopInTheMiddleThenStartBeginsAFreshRound)
 
 TEST_F(WindowTest, TabVisitsTheControlsInTheirOrderInBothStates)
 {
-    const QStringList settings{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                               "CheckBox5", "BitBtn1",   "Button1",   "SpinEdit1"};
+    // The practice button is disabled until a round leaves mistakes.
+    const QStringList settings{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                               "CheckBox6", "BitBtn1",   "Button1",   "SpinEdit1"};
     ASSERT_EQ(FocusName(), QStringLiteral("SpinEdit1"));
     for (const QString& expected : settings) {
         Key(Qt::Key_Tab);

@@ -267,8 +267,9 @@ TEST_F(WindowTest, StopShowsThePanelAndStartBeginsAgain)
 
 TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
 {
-    const char* const order[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                 "CheckBox5", "BitBtn1",   "Button1",   "SpinEdit1"};
+    // The practice button is disabled until a round leaves mistakes.
+    const char* const order[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                 "CheckBox6", "BitBtn1",   "Button1",   "SpinEdit1"};
     BringToFront(program.Main());
     for (const char* name : order) {
         Key(VK_TAB);
@@ -279,6 +280,7 @@ TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
     // Space ticks the focused check box; Enter presses only the focused button.
     Key(VK_TAB, true);
     Key(VK_TAB, true);
+    Key(VK_TAB, true); // past CheckBox6
     EXPECT_EQ(Focus(program), C("CheckBox5"));
     Key(VK_SPACE);
     Settle(program.Main());

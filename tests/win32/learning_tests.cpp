@@ -1,0 +1,333 @@
+// The learning aids of the Windows program, driven from outside: the right
+// answer marked after a miss (drawn and told to assistive technology), the
+// practice button's place, order and state, and a whole practice.
+
+#include "answer_key.h"
+#include "driver.h"
+#include "layout.h"
+#include "learning_aid_cases.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+using namespace lumarek::win32::testing;
+using lumarek::testing::ReadQuestion;
+
+namespace {
+
+constexpr COLORREF kMark = RGB(0x00, 0x64, 0x00);
+
+class Learning : public ::testing::Test {
+protected:
+    TProgram program;
+
+    HWND C(const char* name) const { return program.Control(name); }
+    HWND AnswerButton(int b) const { return C(("ODP" + std::to_string(b)).c_str()); }
+    void Press(HWND control)
+    {
+        BringToFront(program.Main());
+        Click(control);
+    }
+    void Press(const char* name) { Press(C(name)); }
+    int GaugePos() const { return static_cast<int>(SendMessageW(C("Gauge1"), PBM_GETPOS, 0, 0)); }
+    bool PanelShown() const { return Visible(C("Panel1")); }
+    RECT Place(HWND control) const
+    {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, program.Main(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    // The shown button whose caption answers the question on screen, from the
+    // answer key alone.
+    int RightButton() const
+    {
+        const std::string answer = ReadQuestion(Text(C("Label8"))).Answer();
+        for (int b = 1; b <= 16 && !answer.empty(); ++b) {
+            if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;
+        }
+        ADD_FAILURE() << "no answer button fits " << Text(C("Label8"));
+        return 0;
+    }
+    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
+    void Play(char act)
+    {
+        if (act == '|') Press("BitBtn1");
+        if (act == 'R') Press(AnswerButton(RightButton()));
+        if (act == 'W') Press(AnswerButton(WrongButton()));
+        if (act == 'S') Press("BitBtn3");
+    }
+    // The colour on screen at a point of a control, once it has been drawn.
+    COLORREF ScreenPixel(HWND control, int x, int y) const
+    {
+        POINT p{x, y};
+        ClientToScreen(control, &p);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, p.x, p.y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    }
+    bool Outlined(HWND button) const
+    {
+        RECT r{};
+        GetClientRect(button, &r);
+        return ScreenPixel(button, 0, r.bottom / 2) == kMark && ScreenPixel(button, r.right / 2, r.bottom - 1) == kMark;
+    }
+    std::vector<int> Marked() const
+    {
+        std::vector<int> marked;
+        for (int b = 1; b <= 16; ++b) {
+            if (Visible(AnswerButton(b)) && Outlined(AnswerButton(b))) marked.push_back(b);
+        }
+        return marked;
+    }
+    // The accessible description of a control's own object, as a screen reader reads it.
+    static std::string Description(HWND control)
+    {
+        IAccessible* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              reinterpret_cast<void**>(&object)))) {
+            return "<no accessible object>";
+        }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        std::string description;
+        if (object->get_accDescription(self, &text) == S_OK && text) {
+            description = Utf8(std::wstring(text, SysStringLen(text)));
+            SysFreeString(text);
+        }
+        object->Release();
+        return description;
+    }
+    // Whether another program reaches this program's accessible objects at all
+    // (Wine gives none across processes; Windows does).
+    bool AccessibilityReachable() const
+    {
+        IAccessible* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(program.Main(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              reinterpret_cast<void**>(&object)))) {
+            return false;
+        }
+        object->Release();
+        return true;
+    }
+    // Plays the acts of ten-question rounds, closing each summary without a printout.
+    void PlayRounds(std::string_view acts)
+    {
+        for (const char a : acts) {
+            Play(a);
+            if (BoxShown(program)) {
+                const TBox summary = Box();
+                Dismiss(summary, summary.Buttons.size() > 1 ? IDCANCEL : IDOK);
+            }
+        }
+    }
+    TBox Box()
+    {
+        TBox box;
+        EXPECT_TRUE(FindBox(program, box)) << "no message box";
+        return box;
+    }
+    void Dismiss(const TBox& box, int id)
+    {
+        Click(box.Button(id));
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.Window) || !Visible(box.Window); })) << "the box stays";
+        Settle(program.Main());
+    }
+
+    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(Learning, TheAidsStandInTheirPlacesAndJoinTheTabOrderAfterTheKnownFlags)
+{
+    for (const char* name : {"CheckBox6", "BitBtn4"}) {
+        SCOPED_TRACE(name);
+        const lumarek::layout::TControl& c = lumarek::layout::Control(lumarek::layout::kMainWindow, name);
+        const RECT r = Place(C(name));
+        EXPECT_EQ(r.left, 8 + c.Left);
+        EXPECT_EQ(r.top, 96 + c.Top);
+        EXPECT_EQ(r.bottom - r.top, c.Height);
+        EXPECT_GE(r.right - r.left, c.Width);
+        EXPECT_EQ(GetParent(C(name)), C("Panel1"));
+        EXPECT_TRUE(Visible(C(name)));
+    }
+    EXPECT_EQ(Text(C("CheckBox6")), "Pokazuj poprawną odpowiedź");
+    EXPECT_EQ(Text(C("BitBtn4")), "Powtórka błędów");
+    EXPECT_FALSE(Checked(C("CheckBox6")));
+    EXPECT_FALSE(Enabled(C("BitBtn4")));
+    EXPECT_EQ(SendMessageW(C("CheckBox6"), WM_GETFONT, 0, 0), SendMessageW(C("CheckBox5"), WM_GETFONT, 0, 0));
+    EXPECT_EQ(SendMessageW(C("BitBtn4"), WM_GETFONT, 0, 0), SendMessageW(C("Button1"), WM_GETFONT, 0, 0));
+
+    // Disabled, the practice button is passed over.
+    BringToFront(program.Main());
+    ASSERT_EQ(Focus(program), C("SpinEdit1"));
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn1"}) {
+        Key(VK_TAB);
+        EXPECT_EQ(Focus(program), C(name)) << name;
+    }
+
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    Play('W');
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_TRUE(Enabled(C("BitBtn4")));
+    ASSERT_EQ(Focus(program), C("SpinEdit1"));
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn4",
+                             "BitBtn1", "Button1", "SpinEdit1"}) {
+        Key(VK_TAB);
+        EXPECT_EQ(Focus(program), C(name)) << name;
+    }
+}
+
+class LearningOffer : public Learning, public ::testing::WithParamInterface<lumarek::testing::TOfferCase> {};
+
+TEST_P(LearningOffer, PracticeButtonIsEnabledOnlyWithMistakesToPractise)
+{
+    const auto& c = GetParam();
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    PlayRounds(c.acts);
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_EQ(Enabled(C("BitBtn4")), c.enabled);
+    Press("BitBtn4");
+    EXPECT_EQ(!PanelShown(), c.enabled);
+    if (c.enabled) {
+        EXPECT_EQ(Text(C("Label10")), "Powtórka: " + std::to_string(c.practised) + " z " + std::to_string(c.practised));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LearningOffer, ::testing::ValuesIn(lumarek::testing::kOfferCases));
+
+TEST_F(Learning, TickedAMissMarksTheRightButtonUntilTheNextClickMovesOn)
+{
+    const bool reachable = AccessibilityReachable();
+    if (!reachable) std::cout << "[   NOTE   ] no accessible objects across programs here: descriptions unchecked\n";
+    // Unticked, a miss moves on at once and nothing is marked.
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    Play('W');
+    EXPECT_EQ(Text(C("Label10")), " Numer zadania: 2");
+    EXPECT_TRUE(Marked().empty());
+    for (int b = 1; b <= 16 && reachable; ++b) EXPECT_EQ(Description(AnswerButton(b)), "") << b;
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+
+    Press("CheckBox6");
+    ASSERT_TRUE(Checked(C("CheckBox6")));
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    Play('R');
+    for (const char miss : {'W', 'S'}) {
+        SCOPED_TRACE(miss);
+        const std::string number = Text(C("Label10"));
+        const std::string question = Text(C("Label8"));
+        const int right = RightButton();
+        Play(miss);
+        EXPECT_TRUE(WaitFor([&] { return Outlined(AnswerButton(right)); }));
+        EXPECT_EQ(Marked(), std::vector<int>{right});
+        if (reachable) {
+            EXPECT_EQ(Description(AnswerButton(right)), "Poprawna odpowiedź");
+        }
+        EXPECT_EQ(Text(C("Label8")), question);
+        EXPECT_EQ(Text(C("Label10")), number);
+        EXPECT_EQ(GaugePos(), 1);
+        // The right button itself moves on, and does not count.
+        Press(AnswerButton(right));
+        EXPECT_NE(Text(C("Label10")), number);
+        EXPECT_EQ(GaugePos(), 1);
+        EXPECT_TRUE(WaitFor([&] { return !Outlined(AnswerButton(right)); }));
+        if (reachable) {
+            EXPECT_EQ(Description(AnswerButton(right)), "");
+        }
+    }
+    EXPECT_EQ(Text(C("Label10")), " Numer zadania: 4");
+}
+
+TEST_F(Learning, AWholePracticePlayedFromTheQuestionTextsAndAStopInOne)
+{
+    const lumarek::testing::TPracticeCase& c = lumarek::testing::kPracticeCases[1];
+    if (c.commonOnly) Press("CheckBox1");
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    std::set<std::string> missed;
+    for (const char a : c.round) {
+        if (a != 'R') missed.insert(Text(C("Label8")));
+        Play(a);
+    }
+    const TBox summary = Box();
+    Dismiss(summary, IDOK);
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    const int score = GaugePos();
+    const int total = static_cast<int>(missed.size());
+
+    Press("BitBtn4");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    EXPECT_FALSE(Visible(C("Gauge1")));
+    EXPECT_FALSE(Visible(C("Label2")));
+    std::map<std::string, int> misses;
+    int left = total;
+    std::string previous;
+    for (int step = 0; step < 40 && left > 0; ++step) {
+        const std::string question = Text(C("Label8"));
+        ASSERT_TRUE(missed.contains(question)) << question;
+        EXPECT_EQ(Text(C("Label10")), "Powtórka: " + std::to_string(left) + " z " + std::to_string(total));
+        if (left > 1) {
+            EXPECT_NE(question, previous);
+        }
+        previous = question;
+        const int right = RightButton();
+        if (misses[question]++ < c.misses) {
+            Play('W');
+            EXPECT_TRUE(WaitFor([&] { return Outlined(AnswerButton(right)); }));
+            Press(AnswerButton(right)); // moves on
+        } else {
+            Press(AnswerButton(right));
+            --left;
+        }
+        EXPECT_EQ(GaugePos(), score);
+    }
+    EXPECT_EQ(left, 0);
+    const TBox end = Box();
+    EXPECT_EQ(end.Caption, "Komunikat");
+    EXPECT_EQ(end.Text, "Powtórzono pytań: " + std::to_string(total) + ".");
+    EXPECT_EQ(end.Buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(end.HasIcon);
+    Dismiss(end, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_TRUE(Visible(C("Gauge1")));
+    EXPECT_FALSE(Visible(C("Label10")));
+    EXPECT_EQ(GaugePos(), score);
+    EXPECT_TRUE(Enabled(C("BitBtn4")));
+
+    // Again, and STOP in the middle of it: a marked answer goes with it.
+    Press("BitBtn4");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    const int right = RightButton();
+    Play('W');
+    EXPECT_TRUE(WaitFor([&] { return Outlined(AnswerButton(right)); }));
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_FALSE(BoxShown(program));
+    EXPECT_TRUE(Visible(C("Gauge1")));
+    EXPECT_EQ(Focus(program), C("SpinEdit1"));
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    EXPECT_EQ(Text(C("Label10")), " Numer zadania: 1");
+    EXPECT_TRUE(Marked().empty());
+    Play('R');
+    EXPECT_EQ(GaugePos(), 1);
+}
+
+} // namespace
