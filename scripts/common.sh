@@ -28,6 +28,17 @@ LUMAREK_WINDOWS_PACKAGES=(
   imagemagick nsis zip poppler-utils
 )
 
+# What scripts/build-web.sh needs: Debian's Emscripten (with its Node), ImageMagick for
+# the pictures; and what scripts/test-web.sh needs besides: the two browsers, npm for
+# the pinned browser driver, pdftotext, and the fonts the page is checked with.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_WEB_BUILD_PACKAGES=(emscripten cmake ninja-build imagemagick python3)
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_WEB_TEST_PACKAGES=(
+  "${LUMAREK_WEB_BUILD_PACKAGES[@]}" chromium firefox-esr npm g++ poppler-utils
+  fonts-liberation fonts-dejavu-core fontconfig
+)
+
 lumarek_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
