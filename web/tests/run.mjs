@@ -383,7 +383,7 @@ test('keyboard: the Tab order, Space on START, Enter on an answer', async (page)
     'the panel\'s order');
   // Back to START and press it with Space.
   await page.focus(sel('BitBtn1'));
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await settle(page);
   same((await state(page)).panel, false, 'Space pressed START');
   const visits = [];
