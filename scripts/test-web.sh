@@ -17,6 +17,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 
 lumarek_install_packages "${LUMAREK_WEB_TEST_PACKAGES[@]}"
+# A Node from elsewhere brings its own npm, and Debian's npm would not install beside it.
+command -v npm >/dev/null || lumarek_install_packages npm
 cd "$LUMAREK_ROOT"
 
 bash "$here/build-web.sh"

@@ -297,6 +297,7 @@ var Module = (function () {
     screen = document.getElementById('screen');
     app = document.createElement('div');
     app.id = 'app';
+    app.tabIndex = -1;
     app.style.width = table.main.width + 'px';
     app.style.height = table.main.height + 'px';
     stage.style.width = table.main.width + 'px';
@@ -401,6 +402,11 @@ var Module = (function () {
     } finally {
       busy = false;
     }
+    // A hidden control loses the focus to the window itself, from which Tab starts again at the top.
+    const focused = document.activeElement;
+    const hidden = !focused || focused === document.body ||
+      (focused.checkVisibility ? !focused.checkVisibility() : focused.offsetParent === null);
+    if (hidden) app.focus({ preventScroll: true });
   }
 
   // --- what the program calls (web/binding.cpp)

@@ -162,6 +162,14 @@ async function tap(page, name) {
   await settle(page);
 }
 
+// A key pressed and let go, with the page's own handling between.
+async function pressKey(page, ctx, key) {
+  await page.keyboard.down(key);
+  await settle(page);
+  await page.keyboard.up(key);
+  await settle(page);
+}
+
 async function tick(page, numbers) {
   for (const n of numbers) await click(page, 'CheckBox' + n);
 }
@@ -354,6 +362,23 @@ test('the certificate: a round of 10 all right, OK prints a page laid out by the
   check(Math.abs(Number(first[1]) - 18) < 1.5, `the text 24 px (18 pt) from the left (${first[1]})`);
 });
 
+test('a printout the browser refuses: the standard error report, and the program carries on', async (page) => {
+  await page.evaluate(() => { window.print = () => { throw new Error('Drukowanie jest wyłączone'); }; });
+  await click(page, 'BitBtn1');
+  for (let i = 1; i <= 10; ++i) await answer(page, 'right');
+  await press(page, 'OK');
+  const d = await dialog(page);
+  check(d, 'an error report');
+  // The error's text with a full stop added (its last letter comes after the full stop), the
+  // main window's caption, OK alone.
+  same([d.caption, d.lines, d.buttons], ['Lumarek', ['Drukowanie jest wyłączone.'], ['OK']], 'the report');
+  same(await page.$$eval('[data-dialog="report"] .stop', (e) => e.length), 1, 'a stop sign');
+  await press(page, 'OK');
+  same(await dialog(page), null, 'the report closed');
+  await tap(page, 'BitBtn3');
+  check(!(await state(page)).panel, 'the round goes on');
+});
+
 test('STOP in a round, then START: question 1, score 0', async (page) => {
   await click(page, 'BitBtn1');
   await answer(page, 'right');
@@ -373,28 +398,26 @@ test('STOP in a round, then START: question 1, score 0', async (page) => {
   check(tops.length === 16, 'places kept');
 });
 
-test('keyboard: the Tab order, Space on START, Enter on an answer', async (page) => {
+test('keyboard: the Tab order, Enter and Space on buttons', async (page, ctx) => {
   const order = [];
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName));
   }
-  same(order.slice(0, 7), ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'BitBtn1', 'Button1'],
+  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'BitBtn1', 'Button1'],
     'the panel\'s order');
-  // Back to START and press it with Space.
+  // Back to START and press it from the keyboard.
   await page.focus(sel('BitBtn1'));
-  await page.keyboard.press(' ');
-  await settle(page);
-  same((await state(page)).panel, false, 'Space pressed START');
+  await pressKey(page, ctx, 'Enter');
+  same((await state(page)).panel, false, 'Enter pressed START');
   const visits = [];
   for (let i = 0; i < 5; ++i) {
     await page.keyboard.press('Tab');
     visits.push(await page.evaluate(() => document.activeElement.dataset.name));
   }
   same(visits, ['BitBtn2', 'BitBtn3', 'ODP1', 'ODP2', 'ODP3'], 'STOP, DALEJ, then the answers by number');
-  await page.keyboard.press('Enter');
-  await settle(page);
-  same((await state(page)).number[1], kNumber + 2, 'Enter answered');
+  await pressKey(page, ctx, ' ');
+  same((await state(page)).number[1], kNumber + 2, 'Space answered');
   await page.keyboard.press('Escape');
   same((await state(page)).panel, false, 'Esc does nothing');
 });
