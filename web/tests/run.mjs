@@ -379,6 +379,43 @@ test('a printout the browser refuses: the standard error report, and the program
   check(!(await state(page)).panel, 'the round goes on');
 });
 
+// The colour of a window pixel, from a screenshot of the page at scale 1.
+async function pixels(page, points) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data, pts) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const app = document.getElementById('app').getBoundingClientRect();
+    return pts.map(([x, y]) => {
+      const d = g.getImageData(Math.round(app.left + x), Math.round(app.top + y), 1, 1).data;
+      return '#' + [d[0], d[1], d[2]].map((v) => v.toString(16).padStart(2, '0')).join('');
+    });
+  }, shot, points);
+}
+
+test('drawing: the cross-hatch, the disc and the gauge\'s pie at 50 %', async (page) => {
+  await click(page, 'BitBtn1');
+  for (let i = 1; i <= 10; ++i) await answer(page, i <= 5 ? 'right' : 'wrong');
+  await press(page, 'OK');
+  // A new round: 0 %; answer 5 of the 10 rightly again and look before the summary.
+  for (let i = 1; i <= 5; ++i) await answer(page, 'right');
+  await answer(page, 'wrong');
+  same((await state(page)).gauge, 50, 'the gauge');
+  const points = [
+    [99, 3], [100, 5], [99, 5], [99, 4], [101, 5], // the hatch: lines at row 3 and column 4 of every 8 × 8 pixels
+    [600, 300], // the lower-right disc
+    [652, 452], [580, 452], [546, 362], // the gauge: the pie right of twelve o'clock, the rest, its square's corner
+  ];
+  same(await pixels(page, points), ['#e1e3dd', '#e1e3dd', '#ece9d8', '#ece9d8', '#ece9d8', '#eeecdd', '#d8d1ba', '#f1efe2', '#eeecdd'],
+    'the colours');
+}, { viewport: { width: 702, height: 513 } });
+
 test('STOP in a round, then START: question 1, score 0', async (page) => {
   await click(page, 'BitBtn1');
   await answer(page, 'right');
