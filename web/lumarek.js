@@ -55,14 +55,24 @@ var Module = (function () {
 
   // A cross-hatch in the given colour over the button face, its lines at row 3
   // and column 4 of every eight by eight pixels of the window.
+  const hatchTiles = {};
   function hatch(el, colour, windowLeft, windowTop) {
-    const line = function (direction, at) {
-      return 'linear-gradient(' + direction + ', transparent ' + at + 'px, ' + colour + ' ' + at + 'px, ' +
-        colour + ' ' + (at + 1) + 'px, transparent ' + (at + 1) + 'px)';
-    };
+    if (!hatchTiles[colour]) {
+      // One tile of eight by eight pixels, drawn pixel for pixel.
+      const tile = document.createElement('canvas');
+      tile.width = tile.height = 8;
+      const g = tile.getContext('2d');
+      g.fillStyle = table.colours.buttonFace;
+      g.fillRect(0, 0, 8, 8);
+      g.fillStyle = colour;
+      g.fillRect(0, 3, 8, 1);
+      g.fillRect(4, 0, 1, 8);
+      hatchTiles[colour] = 'url(' + tile.toDataURL('image/png') + ')';
+    }
     el.style.backgroundColor = table.colours.buttonFace;
-    el.style.backgroundImage = line('to bottom', 3) + ', ' + line('to right', 4);
+    el.style.backgroundImage = hatchTiles[colour];
     el.style.backgroundSize = '8px 8px';
+    el.style.imageRendering = 'pixelated';
     const mod = function (v) { return ((v % 8) + 8) % 8; };
     el.style.backgroundPosition = mod(-windowLeft) + 'px ' + mod(-windowTop) + 'px';
   }
