@@ -146,7 +146,7 @@ bool TQuiz::AllKnown() const
 void TQuiz::SetScore(int score)
 {
     // The gauge keeps its progress within its range.
-    score_ = score < gaugeMin_ ? gaugeMin_ : score > gaugeMax_ ? gaugeMax_ : score;
+    score_ = ProgressInRange(gaugeMin_, gaugeMax_, score);
     window_.SetGauge(gaugeMin_, gaugeMax_, score_);
 }
 

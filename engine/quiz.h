@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_slots.h"
 #include "prefix_table.h"
 #include "quiz_window.h"
 #include "random_source.h"
@@ -10,14 +11,8 @@
 
 namespace lumarek {
 
-inline constexpr int kAnswerButtons = 16;
 inline constexpr int kMinQuestions = 10;
 inline constexpr int kMaxQuestions = 50;
-
-// The Top of the slot in row i (1..8) of either answer column.
-constexpr int SlotTop(int row) { return 100 + 40 * row; }
-// Where button 1..16 stands before any shuffle.
-constexpr int InitialTop(int button) { return SlotTop(button <= 8 ? button : button - 8); }
 
 // What a finished round earns.
 struct TRoundSummary {

@@ -1,7 +1,9 @@
 #include "layout.h"
 
 #include "about_config.h"
+#include "answer_slots.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -9,14 +11,26 @@ namespace lumarek::layout {
 
 namespace {
 
-constexpr TFont Arial(int pixels, bool bold = false, bool italic = false, bool underline = false)
+// A font's style, one flag for each of bold, italic and underlined.
+enum TStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+constexpr TFont Arial(int pixels, unsigned style = Regular)
 {
-    return {"Arial", pixels, bold, italic, underline, true};
+    return {.Family = "Arial",
+            .Pixels = pixels,
+            .Bold = (style & Bold) != 0,
+            .Italic = (style & Italic) != 0,
+            .Underline = (style & Underline) != 0,
+            .CentralEuropean = true};
 }
 
-constexpr TFont SansSerif(int pixels, bool bold = false, bool underline = false)
+constexpr TFont SansSerif(int pixels, unsigned style = Regular)
 {
-    return {"MS Sans Serif", pixels, bold, false, underline, false};
+    return {.Family = "MS Sans Serif",
+            .Pixels = pixels,
+            .Bold = (style & Bold) != 0,
+            .Italic = (style & Italic) != 0,
+            .Underline = (style & Underline) != 0};
 }
 
 // Numbers each parent's controls from the bottom of its stack, in table order.
@@ -32,159 +46,108 @@ std::vector<TControl> Stacked(std::vector<TControl> controls)
     return controls;
 }
 
-// A control at its place; everything else as the members' defaults.
-TControl At(std::string_view name, TKind kind, std::string_view parent, int left, int top, int width, int height,
-            std::string text = {}, TFont font = {}, TColour colour = kWindowText)
-{
-    TControl c;
-    c.Name = name;
-    c.Kind = kind;
-    c.Parent = parent;
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-    c.Text = std::move(text);
-    c.Font = font;
-    c.Colour = colour;
-    return c;
-}
+constexpr std::string_view kAnswerNames[kAnswerButtons] = {
+    "ODP1", "ODP2",  "ODP3",  "ODP4",  "ODP5",  "ODP6",  "ODP7",  "ODP8",
+    "ODP9", "ODP10", "ODP11", "ODP12", "ODP13", "ODP14", "ODP15", "ODP16",
+};
 
-TControl Shape(std::string_view name, TKind kind, std::string_view parent, int left, int top, int width, int height,
-               TColour colour, TFill fill = TFill::Solid, int corner = 0)
+// Answer button 1..16 where it stands before any shuffle; made at run time, hidden.
+TControl Answer(int button)
 {
-    TControl c = At(name, kind, parent, left, top, width, height);
-    c.Colour = colour;
-    c.Fill = fill;
-    c.Corner = corner;
-    return c;
-}
-
-TControl Label(std::string_view name, std::string_view parent, int left, int top, std::string text, TFont font,
-               TColour colour)
-{
-    TControl c = At(name, TKind::Label, parent, left, top, 0, 0, std::move(text), font, colour);
-    return c;
-}
-
-TControl WithWindow(std::string_view name, TKind kind, std::string_view parent, int left, int top, int width,
-                    int height, std::string text, TFont font, int tabOrder, TColour colour = kWindowText)
-{
-    TControl c = At(name, kind, parent, left, top, width, height, std::move(text), font, colour);
-    c.TabOrder = tabOrder;
-    return c;
+    return {.Name = kAnswerNames[button - 1],
+            .Kind = TKind::AnswerButton,
+            .Parent = kMainWindow,
+            .Left = button <= 8 ? kLeftColumn : kRightColumn,
+            .Top = InitialTop(button),
+            .Width = kAnswerWidth,
+            .Height = kAnswerHeight,
+            .Font = MainWindow().Font,
+            .Visible = false,
+            .TabOrder = 10 + button};
 }
 
 std::vector<TControl> MakeMainWindow()
 {
     constexpr std::string_view w = kMainWindow;
     constexpr std::string_view p = kPanel;
-    std::vector<TControl> c;
-    c.push_back(Shape("Shape8", TKind::Rectangle, w, 0, 0, 702, 513, kHatch, TFill::CrossHatch));
-    c.push_back(Shape("Shape3", TKind::Circle, w, 412, 202, 665, 545, kDisc));
-    c.push_back(Shape("Shape1", TKind::RoundRect, w, -24, 16, 713, 31, kThreeDLight, TFill::Solid, 7));
-    TControl logo = At("Image1", TKind::Picture, w, 8, 8, 82, 72);
-    logo.Picture = TPicture::Logo;
-    c.push_back(logo);
-    c.push_back(Label("Label1", w, 120, 24, "LUMAREK", Arial(16, true), kEmbossLight));
-    TControl gauge = At("Gauge1", TKind::Gauge, w, 544, 360, 145, 145, "", Arial(16, false, true), kGaugePie);
-    c.push_back(gauge);
-    c.push_back(Label("Label2", w, 568, 328, "SKUTECZNOŚĆ", Arial(16, true), kDarkRed));
-    c.push_back(Shape("Shape2", TKind::Circle, w, -232, 408, 497, 345, kDisc));
-    c.push_back(Label("Label4", w, 118, 22, "LUMAREK", Arial(16, true), kDarkRed));
-    c.push_back(Label("Label7", w, 56, 104, "TREŚĆ ZADANIA", Arial(16, true), kEmbossLight));
-    c.push_back(Label("Label8", w, 54, 102, "TREŚĆ ZADANIA", Arial(16, true), kBlack));
-    c.push_back(Label("Label9", w, 544, 56, "Numer zadania: 1", Arial(15, true), kEmbossLight));
-    c.back().Visible = false;
-    c.push_back(Label("Label10", w, 542, 54, "Numer zadania: 1", Arial(15, true), kBlack));
-    c.back().Visible = false;
-    TControl certificate = At("Image2", TKind::Picture, w, 96, 8, 401, 269);
-    certificate.Picture = TPicture::Certificate;
-    certificate.Visible = false;
-    c.push_back(certificate);
-    // Under the settings panel STOP and DALEJ cannot be pressed: they are
-    // enabled while a round runs.
-    c.push_back(WithWindow("BitBtn2", TKind::Button, w, 8, 480, 97, 25, "STOP ", Arial(13, true, true), 9));
-    c.back().Enabled = false;
-    c.push_back(WithWindow("BitBtn3", TKind::Button, w, 8, 448, 97, 25, "DALEJ ", Arial(13, true, true), 10));
-    c.back().Enabled = false;
-    c.push_back(At("Panel1", TKind::Panel, w, 8, 96, 689, 409, "", {}, kButtonFace));
-    for (int b = 1; b <= 16; ++b) {
-        static const std::vector<std::string> kNames = [] {
-            std::vector<std::string> names;
-            for (int i = 1; i <= 16; ++i) names.push_back(AnswerButtonName(i));
-            return names;
-        }();
-        const int row = b <= 8 ? b : b - 8;
-        TControl answer = WithWindow(kNames[static_cast<std::size_t>(b - 1)], TKind::AnswerButton, w,
-                                     b <= 8 ? kLeftColumn : kRightColumn, 100 + 40 * row, kAnswerWidth, kAnswerHeight,
-                                     "", MainWindow().Font, 10 + b);
-        answer.Visible = false;
-        c.push_back(answer);
-    }
+    constexpr TFont help = Arial(13, Italic);
+    using enum TKind;
+    using enum TEmboss;
+    // clang-format off
+    return Stacked({
+        {.Name = "Shape8", .Kind = Rectangle, .Parent = w, .Left = 0, .Top = 0, .Width = 702, .Height = 513, .Colour = kHatch, .Fill = TFill::CrossHatch},
+        {.Name = "Shape3", .Kind = Circle, .Parent = w, .Left = 412, .Top = 202, .Width = 665, .Height = 545, .Colour = kDisc},
+        {.Name = "Shape1", .Kind = RoundRect, .Parent = w, .Left = -24, .Top = 16, .Width = 713, .Height = 31, .Colour = kThreeDLight, .Corner = 7},
+        {.Name = "Image1", .Kind = Picture, .Parent = w, .Left = 8, .Top = 8, .Width = 82, .Height = 72, .Picture = TPicture::Logo},
+        {.Name = "Label1", .Kind = Label, .Parent = w, .Left = 120, .Top = 24, .Text = "LUMAREK", .Font = Arial(16, Bold), .Colour = kEmbossLight, .Emboss = Light, .Partner = "Label4"},
+        {.Name = "Gauge1", .Kind = Gauge, .Parent = w, .Left = 544, .Top = 360, .Width = 145, .Height = 145, .Font = Arial(16, Italic), .Colour = kGaugePie},
+        {.Name = "Label2", .Kind = Label, .Parent = w, .Left = 568, .Top = 328, .Text = "SKUTECZNOŚĆ", .Font = Arial(16, Bold), .Colour = kDarkRed},
+        {.Name = "Shape2", .Kind = Circle, .Parent = w, .Left = -232, .Top = 408, .Width = 497, .Height = 345, .Colour = kDisc},
+        {.Name = "Label4", .Kind = Label, .Parent = w, .Left = 118, .Top = 22, .Text = "LUMAREK", .Font = Arial(16, Bold), .Colour = kDarkRed, .Emboss = Dark, .Partner = "Label1"},
+        {.Name = "Label7", .Kind = Label, .Parent = w, .Left = 56, .Top = 104, .Text = "TREŚĆ ZADANIA", .Font = Arial(16, Bold), .Colour = kEmbossLight, .Emboss = Light, .Partner = "Label8"},
+        {.Name = "Label8", .Kind = Label, .Parent = w, .Left = 54, .Top = 102, .Text = "TREŚĆ ZADANIA", .Font = Arial(16, Bold), .Colour = kBlack, .Emboss = Dark, .Partner = "Label7"},
+        {.Name = "Label9", .Kind = Label, .Parent = w, .Left = 544, .Top = 56, .Text = "Numer zadania: 1", .Font = Arial(15, Bold), .Colour = kEmbossLight, .Visible = false, .Emboss = Light, .Partner = "Label10"},
+        {.Name = "Label10", .Kind = Label, .Parent = w, .Left = 542, .Top = 54, .Text = "Numer zadania: 1", .Font = Arial(15, Bold), .Colour = kBlack, .Visible = false, .Emboss = Dark, .Partner = "Label9"},
+        {.Name = "Image2", .Kind = Picture, .Parent = w, .Left = 96, .Top = 8, .Width = 401, .Height = 269, .Visible = false, .Picture = TPicture::Certificate},
+        // Under the settings panel STOP and DALEJ cannot be pressed: they are
+        // enabled while a round runs.
+        {.Name = "BitBtn2", .Kind = Button, .Parent = w, .Left = 8, .Top = 480, .Width = 97, .Height = 25, .Text = "STOP ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 9},
+        {.Name = "BitBtn3", .Kind = Button, .Parent = w, .Left = 8, .Top = 448, .Width = 97, .Height = 25, .Text = "DALEJ ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 10},
+        {.Name = "Panel1", .Kind = Panel, .Parent = w, .Left = 8, .Top = 96, .Width = 689, .Height = 409, .Colour = kButtonFace},
+        Answer(1), Answer(2), Answer(3), Answer(4), Answer(5), Answer(6), Answer(7), Answer(8),
+        Answer(9), Answer(10), Answer(11), Answer(12), Answer(13), Answer(14), Answer(15), Answer(16),
 
-    c.push_back(Shape("Shape7", TKind::RoundRect, p, 8, 8, 487, 49, kHatch, TFill::CrossHatch, 12));
-    c.push_back(Label("Label3", p, 24, 80, "Z ilu pytań ma się składać runda?", Arial(16), kWindowText));
-    c.back().Opaque = true;
-    c.push_back(Shape("Shape4", TKind::RoundRect, p, 8, 16, 321, 31, kThreeDLight, TFill::Solid, 7));
-    c.push_back(Label("Label5", p, 24, 24, "OKREŚL PARAMETRY", Arial(16, true), kEmbossLight));
-    c.push_back(Label("Label6", p, 22, 22, "OKREŚL PARAMETRY", Arial(16, true), kDarkRed));
-    c.push_back(Shape("Shape5", TKind::RoundRect, p, 440, 8, 239, 369, kHatch, TFill::CrossHatch, 59));
-    const TFont help = Arial(13, false, true);
-    c.push_back(Label("Label15", p, 488, 32, "Przeczytaj  kilkakrotnie  nazwy ", help, kGrey));
-    c.push_back(Label("Label16", p, 456, 48, "przedrostków oraz odpowiadające im", help, kGrey));
-    c.push_back(Label("Label17", p, 456, 64, "symbole  oraz  liczby ,  a  następnie", help, kGrey));
-    c.push_back(Label("Label18", p, 456, 80, "przeprowadź kilkakrotnie  krótki test.", help, kGrey));
-    c.push_back(Label("Label19", p, 456, 96, "Jeżeli   rozwiążesz   go   na   ocenę ", help, kGrey));
-    c.push_back(Label("Label20", p, 456, 112, "przynajmniej dobrą, a test będzie się", help, kGrey));
-    c.push_back(Label("Label22", p, 456, 176, "z zakresu przedrostków i wkleić ją do.", help, kGrey));
-    c.push_back(Label("Label23", p, 456, 192, "swojego zeszytu z fizyki", help, kGrey));
-    c.push_back(At("Bevel1", TKind::Bevel, p, 16, 64, 337, 2));
-    c.push_back(At("Bevel2", TKind::Bevel, p, 16, 120, 337, 2));
-    c.push_back(At("Bevel3", TKind::Bevel, p, 16, 184, 337, 2));
-    c.push_back(Label("Label12", p, 456, 160, "cenzurkę", Arial(13, true, true, true), kGrey));
-    c.push_back(Label("Label25", p, 517, 160, "potwierdzającą twoją wiedzę", help, kGrey));
-    c.push_back(Label("Label11", p, 456, 128, "składał z minimum dwudziestu zadań", help, kGrey));
-    c.push_back(Label("Label13", p, 456, 144, "będziesz   mógł   sobie   wydrukować", help, kGrey));
-    c.push_back(WithWindow("SpinEdit1", TKind::SpinEdit, p, 264, 76, 49, 28, "10", Arial(16), 1));
-    c.push_back(WithWindow("CheckBox1", TKind::CheckBox, p, 24, 144, 281, 17, "Tylko najczęściej używane przedrostki",
-                           Arial(16), 2, kBlack));
-    c.push_back(
-        WithWindow("CheckBox2", TKind::CheckBox, p, 24, 208, 225, 17, "Znam nazwy przedrostków", Arial(16), 3, kBlack));
-    c.push_back(WithWindow("CheckBox3", TKind::CheckBox, p, 24, 240, 249, 17, "Znam oznaczenia przedrostków", Arial(16),
-                           4, kBlack));
-    c.push_back(WithWindow("CheckBox4", TKind::CheckBox, p, 24, 272, 417, 17,
-                           "Wiem jakie wykładniki potęg odpowiadają przedrostkom", Arial(16), 5, kBlack));
-    c.push_back(WithWindow("CheckBox5", TKind::CheckBox, p, 24, 304, 401, 17,
-                           "Wiem jakie liczby oznaczają dane przedrostki", Arial(16), 6, kBlack));
-    c.push_back(WithWindow("BitBtn1", TKind::PictureButton, p, 24, 352, 409, 33, "  START", Arial(13), 7));
-    c.back().Picture = TPicture::Start;
-    c.push_back(WithWindow("Button1", TKind::Button, p, 440, 352, 233, 33, "O programie", Arial(13), 8));
-    return Stacked(std::move(c));
+        {.Name = "Shape7", .Kind = RoundRect, .Parent = p, .Left = 8, .Top = 8, .Width = 487, .Height = 49, .Colour = kHatch, .Fill = TFill::CrossHatch, .Corner = 12},
+        {.Name = "Label3", .Kind = Label, .Parent = p, .Left = 24, .Top = 80, .Text = "Z ilu pytań ma się składać runda?", .Font = Arial(16), .Opaque = true},
+        {.Name = "Shape4", .Kind = RoundRect, .Parent = p, .Left = 8, .Top = 16, .Width = 321, .Height = 31, .Colour = kThreeDLight, .Corner = 7},
+        {.Name = "Label5", .Kind = Label, .Parent = p, .Left = 24, .Top = 24, .Text = "OKREŚL PARAMETRY", .Font = Arial(16, Bold), .Colour = kEmbossLight, .Emboss = Light, .Partner = "Label6"},
+        {.Name = "Label6", .Kind = Label, .Parent = p, .Left = 22, .Top = 22, .Text = "OKREŚL PARAMETRY", .Font = Arial(16, Bold), .Colour = kDarkRed, .Emboss = Dark, .Partner = "Label5"},
+        {.Name = "Shape5", .Kind = RoundRect, .Parent = p, .Left = 440, .Top = 8, .Width = 239, .Height = 369, .Colour = kHatch, .Fill = TFill::CrossHatch, .Corner = 59},
+        {.Name = "Label15", .Kind = Label, .Parent = p, .Left = 488, .Top = 32, .Text = "Przeczytaj  kilkakrotnie  nazwy ", .Font = help, .Colour = kGrey},
+        {.Name = "Label16", .Kind = Label, .Parent = p, .Left = 456, .Top = 48, .Text = "przedrostków oraz odpowiadające im", .Font = help, .Colour = kGrey},
+        {.Name = "Label17", .Kind = Label, .Parent = p, .Left = 456, .Top = 64, .Text = "symbole  oraz  liczby ,  a  następnie", .Font = help, .Colour = kGrey},
+        {.Name = "Label18", .Kind = Label, .Parent = p, .Left = 456, .Top = 80, .Text = "przeprowadź kilkakrotnie  krótki test.", .Font = help, .Colour = kGrey},
+        {.Name = "Label19", .Kind = Label, .Parent = p, .Left = 456, .Top = 96, .Text = "Jeżeli   rozwiążesz   go   na   ocenę ", .Font = help, .Colour = kGrey},
+        {.Name = "Label20", .Kind = Label, .Parent = p, .Left = 456, .Top = 112, .Text = "przynajmniej dobrą, a test będzie się", .Font = help, .Colour = kGrey},
+        {.Name = "Label22", .Kind = Label, .Parent = p, .Left = 456, .Top = 176, .Text = "z zakresu przedrostków i wkleić ją do.", .Font = help, .Colour = kGrey},
+        {.Name = "Label23", .Kind = Label, .Parent = p, .Left = 456, .Top = 192, .Text = "swojego zeszytu z fizyki", .Font = help, .Colour = kGrey},
+        {.Name = "Bevel1", .Kind = Bevel, .Parent = p, .Left = 16, .Top = 64, .Width = 337, .Height = 2},
+        {.Name = "Bevel2", .Kind = Bevel, .Parent = p, .Left = 16, .Top = 120, .Width = 337, .Height = 2},
+        {.Name = "Bevel3", .Kind = Bevel, .Parent = p, .Left = 16, .Top = 184, .Width = 337, .Height = 2},
+        {.Name = "Label12", .Kind = Label, .Parent = p, .Left = 456, .Top = 160, .Text = "cenzurkę", .Font = Arial(13, Bold | Italic | Underline), .Colour = kGrey},
+        {.Name = "Label25", .Kind = Label, .Parent = p, .Left = 517, .Top = 160, .Text = "potwierdzającą twoją wiedzę", .Font = help, .Colour = kGrey},
+        {.Name = "Label11", .Kind = Label, .Parent = p, .Left = 456, .Top = 128, .Text = "składał z minimum dwudziestu zadań", .Font = help, .Colour = kGrey},
+        {.Name = "Label13", .Kind = Label, .Parent = p, .Left = 456, .Top = 144, .Text = "będziesz   mógł   sobie   wydrukować", .Font = help, .Colour = kGrey},
+        {.Name = "SpinEdit1", .Kind = SpinEdit, .Parent = p, .Left = 264, .Top = 76, .Width = 49, .Height = 28, .Text = "10", .Font = Arial(16), .TabOrder = 1},
+        {.Name = "CheckBox1", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 144, .Width = 281, .Height = 17, .Text = "Tylko najczęściej używane przedrostki", .Font = Arial(16), .Colour = kBlack, .TabOrder = 2},
+        {.Name = "CheckBox2", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 208, .Width = 225, .Height = 17, .Text = "Znam nazwy przedrostków", .Font = Arial(16), .Colour = kBlack, .TabOrder = 3},
+        {.Name = "CheckBox3", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 240, .Width = 249, .Height = 17, .Text = "Znam oznaczenia przedrostków", .Font = Arial(16), .Colour = kBlack, .TabOrder = 4},
+        {.Name = "CheckBox4", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 272, .Width = 417, .Height = 17, .Text = "Wiem jakie wykładniki potęg odpowiadają przedrostkom", .Font = Arial(16), .Colour = kBlack, .TabOrder = 5},
+        {.Name = "CheckBox5", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 304, .Width = 401, .Height = 17, .Text = "Wiem jakie liczby oznaczają dane przedrostki", .Font = Arial(16), .Colour = kBlack, .TabOrder = 6},
+        {.Name = "BitBtn1", .Kind = PictureButton, .Parent = p, .Left = 24, .Top = 352, .Width = 409, .Height = 33, .Text = "  START", .Font = Arial(13), .TabOrder = 7, .Picture = TPicture::Start},
+        {.Name = "Button1", .Kind = Button, .Parent = p, .Left = 440, .Top = 352, .Width = 233, .Height = 33, .Text = "O programie", .Font = Arial(13), .TabOrder = 8},
+    });
+    // clang-format on
 }
 
 std::vector<TControl> MakeAboutWindow()
 {
     constexpr std::string_view w = kAboutWindow;
     const TAboutTexts& texts = AboutTexts();
-    const auto opaque = [w](std::string_view name, int left, int top, int width, int height, std::string text,
-                            TFont font, TColour colour = kWindowText) {
-        TControl c = At(name, TKind::Label, w, left, top, width, height, std::move(text), font, colour);
-        c.Opaque = true;
-        return c;
-    };
-    std::vector<TControl> c;
-    c.push_back(opaque("Label13", 8, 8, 170, 20, "Lumarek", SansSerif(16, true), kNavy));
-    c.push_back(opaque("Label2", 8, 32, 34, 16, "Autor:", SansSerif(13)));
-    c.push_back(opaque("Label6", 48, 32, 115, 16, texts.Author + ",", SansSerif(13)));
-    c.push_back(opaque("Label1", 8, 56, 235, 16, texts.MakerLine, Arial(13, true)));
-    c.push_back(opaque("Label15", 8, 80, 121, 16, "Wersja produktu: 2.0", SansSerif(13)));
-    c.push_back(opaque("Label16", 8, 96, 117, 16, "Rok produkcji: 2003", SansSerif(13)));
-    c.push_back(At("Label5", TKind::Link, w, 8, 120, 119, 16, WebsiteCaption(texts.Website), SansSerif(13, false, true),
-                   kNavy));
-    c.push_back(At("Label17", TKind::Link, w, 8, 136, 143, 16, texts.Email, SansSerif(13, false, true), kNavy));
-    c.push_back(WithWindow("Button1", TKind::Button, w, 168, 128, 97, 25, "OK", Arial(13), 1));
-    return Stacked(std::move(c));
+    using enum TKind;
+    // clang-format off
+    return Stacked({
+        {.Name = "Label13", .Kind = Label, .Parent = w, .Left = 8, .Top = 8, .Width = 170, .Height = 20, .Text = "Lumarek", .Font = SansSerif(16, Bold), .Colour = kNavy, .Opaque = true},
+        {.Name = "Label2", .Kind = Label, .Parent = w, .Left = 8, .Top = 32, .Width = 34, .Height = 16, .Text = "Autor:", .Font = SansSerif(13), .Opaque = true},
+        {.Name = "Label6", .Kind = Label, .Parent = w, .Left = 48, .Top = 32, .Width = 115, .Height = 16, .Text = texts.Author + ",", .Font = SansSerif(13), .Opaque = true},
+        {.Name = "Label1", .Kind = Label, .Parent = w, .Left = 8, .Top = 56, .Width = 235, .Height = 16, .Text = texts.MakerLine, .Font = Arial(13, Bold), .Opaque = true},
+        {.Name = "Label15", .Kind = Label, .Parent = w, .Left = 8, .Top = 80, .Width = 121, .Height = 16, .Text = "Wersja produktu: 2.0", .Font = SansSerif(13), .Opaque = true},
+        {.Name = "Label16", .Kind = Label, .Parent = w, .Left = 8, .Top = 96, .Width = 117, .Height = 16, .Text = "Rok produkcji: 2003", .Font = SansSerif(13), .Opaque = true},
+        {.Name = "Label5", .Kind = Link, .Parent = w, .Left = 8, .Top = 120, .Width = 119, .Height = 16, .Text = WebsiteCaption(texts.Website), .Font = SansSerif(13, Underline), .Colour = kNavy},
+        {.Name = "Label17", .Kind = Link, .Parent = w, .Left = 8, .Top = 136, .Width = 143, .Height = 16, .Text = texts.Email, .Font = SansSerif(13, Underline), .Colour = kNavy},
+        {.Name = "Button1", .Kind = Button, .Parent = w, .Left = 168, .Top = 128, .Width = 97, .Height = 25, .Text = "OK", .Font = Arial(13), .TabOrder = 1},
+    });
+    // clang-format on
 }
 
 } // namespace
@@ -224,7 +187,44 @@ const TControl& Control(std::string_view window, std::string_view name)
     throw std::out_of_range("no control " + std::string(name) + " in " + std::string(window));
 }
 
-std::string AnswerButtonName(int button) { return "ODP" + std::to_string(button); }
+std::vector<std::string_view> TabOrder(std::span<const TControl> controls)
+{
+    std::vector<const TControl*> stops;
+    for (const TControl& c : controls) {
+        if (c.TabOrder > 0) stops.push_back(&c);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+    std::vector<std::string_view> names;
+    names.reserve(stops.size());
+    for (const TControl* c : stops) names.push_back(c->Name);
+    return names;
+}
+
+TPlace FittedPlace(const TBox& frame, const TBox& workArea)
+{
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        const int overhang = start + length - (areaStart + areaLength);
+        if (overhang > 0) start -= overhang;
+        return std::max(start, areaStart);
+    };
+    return {fit(frame.Left, frame.Width, workArea.Left, workArea.Width),
+            fit(frame.Top, frame.Height, workArea.Top, workArea.Height)};
+}
+
+std::string AnswerButtonName(int button)
+{
+    if (button >= 1 && button <= kAnswerButtons) return std::string(kAnswerNames[button - 1]);
+    return "ODP" + std::to_string(button);
+}
+
+std::optional<int> AnswerButtonNumber(std::string_view name)
+{
+    for (int b = 1; b <= kAnswerButtons; ++b) {
+        if (kAnswerNames[b - 1] == name) return b;
+    }
+    return std::nullopt;
+}
 
 const TAboutTexts& AboutTexts()
 {

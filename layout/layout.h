@@ -9,9 +9,11 @@
 // top-left corner. Texts are UTF-8.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumarek::layout {
 
@@ -69,7 +71,7 @@ inline constexpr TColour kGaugePie{0xD8, 0xD1, 0xBA};
 enum class TFill : std::uint8_t { Solid, CrossHatch };
 
 struct TFont {
-    std::string_view Family;
+    std::string_view Family{};
     int Pixels = 0; // character height in pixels
     bool Bold = false;
     bool Italic = false;
@@ -81,15 +83,19 @@ struct TFont {
 // Which picture a control shows.
 enum class TPicture : std::uint8_t { None, Logo, Start, Certificate };
 
+// A label's part in an embossed text: the light copy lies 2 px right of and
+// below the dark copy, painted first; every change of text goes to both.
+enum class TEmboss : std::uint8_t { None, Light, Dark };
+
 struct TControl {
-    std::string_view Name;
-    TKind Kind;
-    std::string_view Parent; // the window's or the panel's name
+    std::string_view Name{};
+    TKind Kind{};
+    std::string_view Parent{}; // the window's or the panel's name
     int Left = 0, Top = 0;
     int Width = 0, Height = 0; // 0 × 0 for a label that sizes itself to its text
-    std::string Text;
-    TFont Font;
-    TColour Colour; // the text's colour, or the shape's fill
+    std::string Text{};
+    TFont Font{};
+    TColour Colour = kWindowText; // the text's colour, or the shape's fill
     TFill Fill = TFill::Solid;
     int Corner = 0;      // corner ellipse of a rounded rectangle
     bool Opaque = false; // a label painted on the button face rather than transparent
@@ -97,7 +103,9 @@ struct TControl {
     bool Enabled = true; // at start
     int TabOrder = 0;    // 1, 2, ... in the order Tab visits; 0: never focused
     TPicture Picture = TPicture::None;
-    int Stacking = 0; // 1, 2, ... among the controls of one parent, from the bottom
+    TEmboss Emboss = TEmboss::None;
+    std::string_view Partner{}; // the other copy of an embossed pair
+    int Stacking = 0;           // 1, 2, ... among the controls of one parent, from the bottom
 };
 
 struct TWindow {
@@ -125,6 +133,26 @@ std::span<const TControl> AboutWindowControls();
 // panel's, or kAboutWindow) and its own; throws std::out_of_range for an unknown one.
 const TControl& Control(std::string_view window, std::string_view name);
 
+// The names of the controls Tab visits, in the order it visits them.
+std::vector<std::string_view> TabOrder(std::span<const TControl> controls);
+
+// A rectangle and a point in screen pixels.
+struct TBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+struct TPlace {
+    int Left = 0, Top = 0;
+    friend constexpr bool operator==(const TPlace&, const TPlace&) = default;
+};
+
+// Where a window whose frame (the whole window, caption and borders included)
+// is `frame` goes to lie inside the screen's work area `workArea` (the screen
+// less its panels and task bars): where it is when it fits, otherwise moved by
+// the least amount that puts it inside; a window larger than the area keeps its
+// top-left corner inside it, never pushed past the area's left or top edge.
+// Returns the frame's top-left corner.
+TPlace FittedPlace(const TBox& frame, const TBox& workArea);
+
 // The answer buttons: sixteen, 180 × 32, in two columns, in the main window's font.
 inline constexpr int kAnswerWidth = 180;
 inline constexpr int kAnswerHeight = 32;
@@ -132,6 +160,8 @@ inline constexpr int kLeftColumn = 125;
 inline constexpr int kRightColumn = 340;
 // The name of answer button 1..16: "ODP1" to "ODP16".
 std::string AnswerButtonName(int button);
+// The number of the answer button of that name; none for any other name.
+std::optional<int> AnswerButtonNumber(std::string_view name);
 
 // The texts of the About window, chosen when the program was configured.
 struct TAboutTexts {

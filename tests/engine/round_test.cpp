@@ -258,5 +258,27 @@ TEST_F(Round, NoSequenceOfClicksHangsWhileEveryKindIsKnown)
     EXPECT_TRUE(f.random.calls.empty());
 }
 
+// What every gauge shows of the score: its progress kept within its range.
+TEST(GaugeRange, KeepsTheProgressWithinTheRange)
+{
+    static constexpr struct {
+        int minimum, maximum, progress, shown;
+    } kCases[] = {
+        {0, 56, 22, 22}, {0, 10, 11, 10}, {0, 10, -1, 0}, {0, 10, 10, 10}, {0, 10, 0, 0},
+        {5, 5, 7, 5},    {5, 5, 3, 5},    {5, 3, 4, 5},   {5, 3, 9, 5},    {-10, -2, -5, -5},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ProgressInRange(c.minimum, c.maximum, c.progress), c.shown)
+            << c.progress << " in " << c.minimum << ".." << c.maximum;
+    }
+}
+
+TEST(AnswerSlots, TopsOfTheEightRowsAndWhereEachButtonBegins)
+{
+    static constexpr int kTops[] = {140, 180, 220, 260, 300, 340, 380, 420};
+    for (int row = 1; row <= 8; ++row) EXPECT_EQ(SlotTop(row), kTops[row - 1]) << row;
+    for (int b = 1; b <= kAnswerButtons; ++b) EXPECT_EQ(InitialTop(b), kTops[(b - 1) % 8]) << b;
+}
+
 } // namespace
 } // namespace lumarek

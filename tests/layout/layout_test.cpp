@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ using namespace lumarek::layout;
 
 namespace {
 
-std::vector<std::string> TabOrder(std::span<const TControl> controls)
+// The names by tab number, each number given once.
+std::vector<std::string> ByTabNumber(std::span<const TControl> controls)
 {
     std::map<int, std::string> byOrder;
     for (const TControl& c : controls) {
@@ -51,8 +53,8 @@ TEST(Layout, TabOrderOfTheMainWindow)
     std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
                                       "CheckBox5", "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
     for (int b = 1; b <= 16; ++b) expected.push_back("ODP" + std::to_string(b));
-    EXPECT_EQ(TabOrder(MainWindowControls()), expected);
-    EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string>{"Button1"});
+    EXPECT_EQ(ByTabNumber(MainWindowControls()), expected);
+    EXPECT_EQ(ByTabNumber(AboutWindowControls()), std::vector<std::string>{"Button1"});
 }
 
 TEST(Layout, EveryControlHasAKnownParentAndAUniqueName)
@@ -109,6 +111,10 @@ TEST(Layout, EmbossedPairs)
         const TControl& l = Control(kMainWindow, light);
         const TControl& d = Control(kMainWindow, dark);
         SCOPED_TRACE(light);
+        EXPECT_EQ(l.Emboss, TEmboss::Light);
+        EXPECT_EQ(d.Emboss, TEmboss::Dark);
+        EXPECT_EQ(l.Partner, dark);
+        EXPECT_EQ(d.Partner, light);
         EXPECT_EQ(l.Left, d.Left + 2);
         EXPECT_EQ(l.Top, d.Top + 2);
         EXPECT_EQ(l.Text, d.Text);
@@ -118,6 +124,13 @@ TEST(Layout, EmbossedPairs)
         EXPECT_EQ(l.Colour, kEmbossLight);
         EXPECT_LT(l.Stacking, d.Stacking);
     }
+    // No other control is part of a pair.
+    int paired = 0;
+    for (const TControl& c : MainWindowControls()) {
+        if (c.Emboss != TEmboss::None || !c.Partner.empty()) ++paired;
+    }
+    EXPECT_EQ(paired, 8);
+    for (const TControl& c : AboutWindowControls()) EXPECT_EQ(c.Emboss, TEmboss::None) << c.Name;
     EXPECT_EQ(Control(kMainWindow, "Label4").Colour, kDarkRed);
     EXPECT_EQ(Control(kMainWindow, "Label8").Colour, kBlack);
     EXPECT_FALSE(Control(kMainWindow, "Label10").Visible);
@@ -223,6 +236,210 @@ TEST(Layout, FontsAndColours)
     EXPECT_EQ(kThreeDLight.Rgb(), 0xF1EFE2u);
     EXPECT_TRUE(Control(kMainWindow, "Label3").Opaque);
     EXPECT_FALSE(Control(kMainWindow, "Label2").Opaque);
+}
+
+// Every control's font, colour, fill and corner, as the layout gives them.
+TEST(Layout, LookOfEveryControlOfTheMainWindow)
+{
+    constexpr TFont none{};
+    constexpr TFont arial16{"Arial", 16, false, false, false, true};
+    constexpr TFont arial16Bold{"Arial", 16, true, false, false, true};
+    constexpr TFont arial16Italic{"Arial", 16, false, true, false, true};
+    constexpr TFont arial15Bold{"Arial", 15, true, false, false, true};
+    constexpr TFont arial13{"Arial", 13, false, false, false, true};
+    constexpr TFont arial13BoldItalic{"Arial", 13, true, true, false, true};
+    constexpr TFont help{"Arial", 13, false, true, false, true};
+    constexpr TFont underlined{"Arial", 13, true, true, true, true};
+    constexpr TColour button{0xEC, 0xE9, 0xD8, TSystemColour::ButtonFace};
+    constexpr TColour light{0xF1, 0xEF, 0xE2, TSystemColour::ThreeDLight};
+    constexpr TColour text{0x00, 0x00, 0x00, TSystemColour::WindowText};
+    constexpr TColour hatch{0xE1, 0xE3, 0xDD};
+    constexpr TColour disc{0xEE, 0xEC, 0xDD};
+    constexpr TColour emboss{0xE2, 0xDE, 0xC2};
+    constexpr TColour darkRed{0x40, 0x00, 0x00};
+    constexpr TColour pie{0xD8, 0xD1, 0xBA};
+    constexpr TColour grey{0x80, 0x80, 0x80};
+    constexpr TColour black{0x00, 0x00, 0x00};
+    constexpr TFill solid = TFill::Solid;
+    constexpr TFill hatched = TFill::CrossHatch;
+    static const struct {
+        const char* name;
+        TFont font;
+        TColour colour;
+        TFill fill;
+        int corner;
+        bool opaque;
+    } kLooks[] = {
+        {"Shape8", none, hatch, hatched, 0, false},
+        {"Shape3", none, disc, solid, 0, false},
+        {"Shape1", none, light, solid, 7, false},
+        {"Image1", none, text, solid, 0, false},
+        {"Label1", arial16Bold, emboss, solid, 0, false},
+        {"Gauge1", arial16Italic, pie, solid, 0, false},
+        {"Label2", arial16Bold, darkRed, solid, 0, false},
+        {"Shape2", none, disc, solid, 0, false},
+        {"Label4", arial16Bold, darkRed, solid, 0, false},
+        {"Label7", arial16Bold, emboss, solid, 0, false},
+        {"Label8", arial16Bold, black, solid, 0, false},
+        {"Label9", arial15Bold, emboss, solid, 0, false},
+        {"Label10", arial15Bold, black, solid, 0, false},
+        {"Image2", none, text, solid, 0, false},
+        {"BitBtn2", arial13BoldItalic, text, solid, 0, false},
+        {"BitBtn3", arial13BoldItalic, text, solid, 0, false},
+        {"Panel1", none, button, solid, 0, false},
+        {"Shape7", none, hatch, hatched, 12, false},
+        {"Label3", arial16, text, solid, 0, true},
+        {"Shape4", none, light, solid, 7, false},
+        {"Label5", arial16Bold, emboss, solid, 0, false},
+        {"Label6", arial16Bold, darkRed, solid, 0, false},
+        {"Shape5", none, hatch, hatched, 59, false},
+        {"Label15", help, grey, solid, 0, false},
+        {"Label16", help, grey, solid, 0, false},
+        {"Label17", help, grey, solid, 0, false},
+        {"Label18", help, grey, solid, 0, false},
+        {"Label19", help, grey, solid, 0, false},
+        {"Label20", help, grey, solid, 0, false},
+        {"Label22", help, grey, solid, 0, false},
+        {"Label23", help, grey, solid, 0, false},
+        {"Bevel1", none, text, solid, 0, false},
+        {"Bevel2", none, text, solid, 0, false},
+        {"Bevel3", none, text, solid, 0, false},
+        {"Label12", underlined, grey, solid, 0, false},
+        {"Label25", help, grey, solid, 0, false},
+        {"Label11", help, grey, solid, 0, false},
+        {"Label13", help, grey, solid, 0, false},
+        {"SpinEdit1", arial16, text, solid, 0, false},
+        {"CheckBox1", arial16, black, solid, 0, false},
+        {"CheckBox2", arial16, black, solid, 0, false},
+        {"CheckBox3", arial16, black, solid, 0, false},
+        {"CheckBox4", arial16, black, solid, 0, false},
+        {"CheckBox5", arial16, black, solid, 0, false},
+        {"BitBtn1", arial13, text, solid, 0, false},
+        {"Button1", arial13, text, solid, 0, false},
+    };
+    std::size_t seen = 0;
+    for (const auto& e : kLooks) {
+        const TControl& c = Control(kMainWindow, e.name);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(c.Font, e.font);
+        EXPECT_EQ(c.Colour, e.colour);
+        EXPECT_EQ(c.Fill, e.fill);
+        EXPECT_EQ(c.Corner, e.corner);
+        EXPECT_EQ(c.Opaque, e.opaque);
+        ++seen;
+    }
+    // Every control but the answer buttons, which follow.
+    EXPECT_EQ(seen + 16, MainWindowControls().size());
+    const TFont window{"MS Sans Serif", 11, false, false, false, false};
+    for (int b = 1; b <= 16; ++b) {
+        const TControl& c = Control(kMainWindow, "ODP" + std::to_string(b));
+        EXPECT_EQ(c.Font, window) << b;
+        EXPECT_EQ(c.Colour, text) << b;
+    }
+}
+
+TEST(Layout, LookOfTheAboutWindow)
+{
+    constexpr TFont sans13{"MS Sans Serif", 13, false, false, false, false};
+    constexpr TColour text{0x00, 0x00, 0x00, TSystemColour::WindowText};
+    constexpr TColour navy{0x00, 0x00, 0x80};
+    static const struct {
+        const char* name;
+        TFont font;
+        TColour colour;
+    } kLooks[] = {
+        {"Label13", {"MS Sans Serif", 16, true, false, false, false}, navy},
+        {"Label2", sans13, text},
+        {"Label6", sans13, text},
+        {"Label1", {"Arial", 13, true, false, false, true}, text},
+        {"Label15", sans13, text},
+        {"Label16", sans13, text},
+        {"Label5", {"MS Sans Serif", 13, false, false, true, false}, navy},
+        {"Label17", {"MS Sans Serif", 13, false, false, true, false}, navy},
+        {"Button1", {"Arial", 13, false, false, false, true}, text},
+    };
+    for (const auto& e : kLooks) {
+        const TControl& c = Control(kAboutWindow, e.name);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(c.Font, e.font);
+        EXPECT_EQ(c.Colour, e.colour);
+    }
+    EXPECT_EQ(AboutWindow().Font, (TFont{"MS Sans Serif", 11, false, false, false, false}));
+}
+
+TEST(Layout, AnswerButtonsStandInTheirSlots)
+{
+    // Top = 100 + 40 × row, rows 1..8 in each column.
+    static constexpr int kTops[] = {140, 180, 220, 260, 300, 340, 380, 420};
+    for (int b = 1; b <= 16; ++b) {
+        const TControl& c = Control(kMainWindow, "ODP" + std::to_string(b));
+        SCOPED_TRACE(b);
+        EXPECT_EQ(c.Kind, TKind::AnswerButton);
+        EXPECT_EQ(c.Left, b <= 8 ? 125 : 340);
+        EXPECT_EQ(c.Top, kTops[(b - 1) % 8]);
+        EXPECT_EQ(c.Width, 180);
+        EXPECT_EQ(c.Height, 32);
+        EXPECT_FALSE(c.Visible);
+    }
+}
+
+TEST(Layout, AnswerButtonNamesAndNumbers)
+{
+    static constexpr struct {
+        int number;
+        const char* name;
+    } kNames[] = {{1, "ODP1"}, {2, "ODP2"}, {9, "ODP9"}, {10, "ODP10"}, {16, "ODP16"}};
+    for (const auto& n : kNames) {
+        EXPECT_EQ(AnswerButtonName(n.number), n.name);
+        EXPECT_EQ(AnswerButtonNumber(n.name), n.number) << n.name;
+    }
+    for (int b = 1; b <= 16; ++b) EXPECT_EQ(AnswerButtonNumber(AnswerButtonName(b)), b);
+    for (const char* other : {"ODP0", "ODP17", "ODP", "ODPx", "odp1", "ODP01", " ODP1", "ODP1 ", "ODP+1", "ODP-1",
+                              "ODP99999999999999999999", "Label1", ""}) {
+        EXPECT_EQ(AnswerButtonNumber(other), std::nullopt) << '"' << other << '"';
+    }
+}
+
+TEST(Layout, TabOrderSortsByTabNumberAndLeavesOutTheRest)
+{
+    std::vector<std::string_view> expected{
+        "SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "BitBtn1", "Button1", "BitBtn2",
+        "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",      "ODP6",    "ODP7",    "ODP8",
+        "ODP9",      "ODP10",     "ODP11",     "ODP12",     "ODP13",     "ODP14",     "ODP15",   "ODP16"};
+    EXPECT_EQ(TabOrder(MainWindowControls()), expected);
+    EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string_view>{"Button1"});
+    const TControl mixed[] = {{.Name = "c", .Kind = TKind::Button, .TabOrder = 3},
+                              {.Name = "x", .Kind = TKind::Label},
+                              {.Name = "a", .Kind = TKind::Button, .TabOrder = 1},
+                              {.Name = "b", .Kind = TKind::CheckBox, .TabOrder = 2}};
+    EXPECT_EQ(TabOrder(mixed), (std::vector<std::string_view>{"a", "b", "c"}));
+    EXPECT_TRUE(TabOrder({}).empty());
+}
+
+TEST(Layout, FittingAWindowOntoTheWorkArea)
+{
+    static constexpr struct {
+        const char* label;
+        TBox frame, area;
+        TPlace place;
+    } kCases[] = {
+        {"fits", {258, 119, 708, 542}, {0, 0, 1024, 768}, {258, 119}},
+        {"fits exactly at the corner", {316, 226, 708, 542}, {0, 0, 1024, 768}, {316, 226}},
+        {"too far right", {400, 119, 708, 542}, {0, 0, 1024, 768}, {316, 119}},
+        {"too low", {258, 300, 708, 542}, {0, 0, 1024, 768}, {258, 226}},
+        {"above and left of the screen", {-20, -5, 300, 200}, {0, 0, 1024, 768}, {0, 0}},
+        // A panel along the top: the area starts at 32 and ends at 632.
+        {"under a top panel", {258, 10, 708, 542}, {0, 32, 1024, 600}, {258, 32}},
+        {"bottom edge of an area under a top panel", {258, 119, 708, 542}, {0, 32, 1024, 600}, {258, 90}},
+        {"beside a left panel", {10, 119, 708, 542}, {48, 0, 976, 768}, {48, 119}},
+        {"right edge of an area beside a left panel", {400, 119, 708, 542}, {48, 0, 976, 768}, {316, 119}},
+        // Larger than the area: its top-left corner stays inside.
+        {"larger than the screen", {258, 119, 708, 542}, {0, 0, 640, 480}, {0, 0}},
+        {"larger than an area with panels", {258, 119, 708, 542}, {100, 50, 640, 480}, {100, 50}},
+        {"a second screen to the right", {1200, 119, 708, 542}, {1024, 0, 1280, 1024}, {1200, 119}},
+        {"beyond a second screen", {2000, 119, 708, 542}, {1024, 0, 1280, 1024}, {1596, 119}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(FittedPlace(c.frame, c.area), c.place) << c.label;
 }
 
 TEST(Layout, StartState)

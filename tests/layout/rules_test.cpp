@@ -2,9 +2,15 @@
 
 #include "rules.h"
 
+#include "parity_cases.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 using namespace lumarek::rules;
+namespace parity = lumarek::parity;
 
 namespace {
 
@@ -77,33 +83,63 @@ TEST(ErrorReport, FullStopAfterACharacterAboveIt)
         const char* message;
         const char* text;
     } kCases[] = {
-        {"Printer selected is not valid", "Printer selected is not valid."},
-        {"Done.", "Done."},
-        {"Why?", "Why?."},  // '?' lies above '.'
-        {"Stop!", "Stop!"}, // '!' lies below it
         {"x-", "x-"},
         {"x/", "x/."},
-        {"wystąpił błąd", "wystąpił błąd."},
         {"zażółć", "zażółć."},
         {"", ""},
     };
     for (const auto& c : kCases) EXPECT_EQ(ErrorReportText(c.message), c.text) << c.message;
+    // The cases every front end shows.
+    for (const auto& c : parity::kErrorCases) {
+        EXPECT_EQ(ErrorReportText(c.message ? c.message : kUnknownError), c.shown) << c.shown;
+    }
 }
 
 TEST(ErrorReport, TitleFromTheProgramFileName)
 {
-    static constexpr struct {
-        const char* path;
-        const char* title;
+    for (const auto& c : parity::kTitleCases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;
+    // A byte that starts no character is kept as it is.
+    EXPECT_EQ(ApplicationTitle("A\xC4\xFF.exe"), "A\xC4\xFF");
+    EXPECT_EQ(ApplicationTitle("AB\xC4"), "Ab\xC4");
+}
+
+TEST(CountField, PastesAreTakenAsFarAsTheFieldHasRoomOrRefusedWhole)
+{
+    static const struct {
+        const char* label;
+        std::u32string text;
+        std::size_t start, length;
+        std::u32string pasted;
+        std::optional<std::u32string> result;
     } kCases[] = {
-        {"C:\\Program Files\\Lumarek\\lumarek.exe", "lumarek"},
-        {"C:\\Program Files\\Lumarek\\Lumarek.exe", "Lumarek"},
-        {"D:\\LUMAREK.EXE", "Lumarek"},
-        {"/usr/bin/lumarek", "lumarek"},
-        {"Drill.Old.exe", "Drill"},
-        {"X", "X"},
+        {"one digit into an empty field", U"", 0, 0, U"7", U"7"},
+        {"two digits into an empty field", U"", 0, 0, U"45", U"45"},
+        {"three digits: the first two, as typing them would", U"", 0, 0, U"123", U"12"},
+        {"one digit after one", U"1", 1, 0, U"5", U"15"},
+        {"two digits after one: the first", U"1", 1, 0, U"56", U"15"},
+        {"before the digit", U"5", 0, 0, U"1", U"15"},
+        {"into a full field", U"10", 2, 0, U"5", U"10"},
+        {"over the whole text", U"10", 0, 2, U"37", U"37"},
+        {"over the whole text, too long", U"10", 0, 2, U"371", U"37"},
+        {"over one digit", U"10", 1, 1, U"5", U"15"},
+        {"over one digit, two pasted", U"10", 0, 1, U"42", U"40"},
+        {"signs and the separator", U"", 0, 0, U"+,", U"+,"},
+        {"letters", U"", 0, 0, U"ab", std::nullopt},
+        {"a letter after digits", U"", 0, 0, U"12a", std::nullopt},
+        {"a letter first", U"1", 1, 0, U"x1", std::nullopt},
+        {"a blank", U"", 0, 0, U" 5", std::nullopt},
+        {"a line break", U"", 0, 0, U"12\n", std::nullopt},
+        {"another separator", U"", 0, 0, U"1.", std::nullopt},
+        {"nothing", U"10", 0, 2, U"", U"10"},
+        {"a selection past the end", U"10", 1, 9, U"5", U"15"},
     };
-    for (const auto& c : kCases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;
+    for (const auto& c : kCases) EXPECT_EQ(CountPasted(c.text, c.start, c.length, c.pasted, U','), c.result) << c.label;
+}
+
+TEST(ErrorReport, UnknownErrorText)
+{
+    EXPECT_STREQ(kUnknownError, "Wystąpił nieznany błąd");
+    EXPECT_EQ(ErrorReportText(kUnknownError), "Wystąpił nieznany błąd.");
 }
 
 } // namespace
