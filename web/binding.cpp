@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -55,9 +56,16 @@ EM_JS(int, js_today, (), {
     const now = new Date();
     return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
 });
-EM_JS(char*, js_print_certificate, (const char* page), {
+// A refused printout: 1 with its text in *message, 2 for an error without a text; 0 when printed.
+EM_JS(int, js_print_certificate, (const char* page, char** message), {
     const failure = Module.ui.printCertificate(JSON.parse(UTF8ToString(page)));
-    return failure ? allocateUTF8(failure) : 0;
+    if (!failure) return 0;
+    if (failure.message === null) return 2;
+    HEAPU32[message >> 2] = allocateUTF8(failure.message);
+    return 1;
+});
+EM_JS(char*, js_page_file, (), {
+    return allocateUTF8(Module.ui.pageFile());
 });
 EM_ASYNC_JS(int, js_show_message, (const char* text, int okCancel), {
     return await Module.ui.showMessage(UTF8ToString(text), okCancel !== 0);
@@ -90,6 +98,45 @@ std::string Json(std::string_view text)
     return out + "\"";
 }
 
+std::u32string FromUtf8(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        out += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u32string_view text)
+{
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string Json(bool value) { return value ? "true" : "false"; }
 std::string Json(int value) { return std::to_string(value); }
 
@@ -103,20 +150,34 @@ std::string Colour(const layout::TColour& colour)
 const char* KindName(layout::TKind kind)
 {
     switch (kind) {
-    case layout::TKind::Rectangle: return "Rectangle";
-    case layout::TKind::Circle: return "Circle";
-    case layout::TKind::RoundRect: return "RoundRect";
-    case layout::TKind::Picture: return "Picture";
-    case layout::TKind::Label: return "Label";
-    case layout::TKind::Link: return "Link";
-    case layout::TKind::Gauge: return "Gauge";
-    case layout::TKind::Bevel: return "Bevel";
-    case layout::TKind::Panel: return "Panel";
-    case layout::TKind::Button: return "Button";
-    case layout::TKind::PictureButton: return "PictureButton";
-    case layout::TKind::CheckBox: return "CheckBox";
-    case layout::TKind::SpinEdit: return "SpinEdit";
-    case layout::TKind::AnswerButton: return "AnswerButton";
+    case layout::TKind::Rectangle:
+        return "Rectangle";
+    case layout::TKind::Circle:
+        return "Circle";
+    case layout::TKind::RoundRect:
+        return "RoundRect";
+    case layout::TKind::Picture:
+        return "Picture";
+    case layout::TKind::Label:
+        return "Label";
+    case layout::TKind::Link:
+        return "Link";
+    case layout::TKind::Gauge:
+        return "Gauge";
+    case layout::TKind::Bevel:
+        return "Bevel";
+    case layout::TKind::Panel:
+        return "Panel";
+    case layout::TKind::Button:
+        return "Button";
+    case layout::TKind::PictureButton:
+        return "PictureButton";
+    case layout::TKind::CheckBox:
+        return "CheckBox";
+    case layout::TKind::SpinEdit:
+        return "SpinEdit";
+    case layout::TKind::AnswerButton:
+        return "AnswerButton";
     }
     return "";
 }
@@ -124,10 +185,14 @@ const char* KindName(layout::TKind kind)
 const char* PictureName(layout::TPicture picture)
 {
     switch (picture) {
-    case layout::TPicture::None: return "";
-    case layout::TPicture::Logo: return "logo";
-    case layout::TPicture::Start: return "start";
-    case layout::TPicture::Certificate: return "certificate";
+    case layout::TPicture::None:
+        return "";
+    case layout::TPicture::Logo:
+        return "logo";
+    case layout::TPicture::Start:
+        return "start";
+    case layout::TPicture::Certificate:
+        return "certificate";
     }
     return "";
 }
@@ -136,20 +201,6 @@ std::string Font(const layout::TFont& font)
 {
     return "{\"family\":" + Json(font.Family) + ",\"pixels\":" + Json(font.Pixels) + ",\"bold\":" + Json(font.Bold) +
            ",\"italic\":" + Json(font.Italic) + ",\"underline\":" + Json(font.Underline) + "}";
-}
-
-// The light copy of an embossed pair: a label in the light colour with a label
-// of the same text 2 px left of and above it, under the same parent.
-bool LightCopy(const layout::TControl& c, std::span<const layout::TControl> all)
-{
-    if (c.Kind != layout::TKind::Label || c.Colour != layout::kEmbossLight) return false;
-    for (const layout::TControl& other : all) {
-        if (other.Parent == c.Parent && other.Kind == layout::TKind::Label && other.Left == c.Left - 2 &&
-            other.Top == c.Top - 2 && other.Text == c.Text && &other != &c) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Which label names a control that has no caption of its own.
@@ -170,11 +221,10 @@ std::string Controls(std::span<const layout::TControl> controls)
                ",\"width\":" + Json(c.Width) + ",\"height\":" + Json(c.Height) + ",\"text\":" + Json(c.Text) +
                ",\"font\":" + Font(c.Font) + ",\"colour\":" + Json(Colour(c.Colour)) +
                ",\"hatch\":" + Json(c.Fill == layout::TFill::CrossHatch) + ",\"corner\":" + Json(c.Corner) +
-               ",\"opaque\":" + Json(c.Opaque) + ",\"visible\":" + Json(c.Visible) +
-               ",\"enabled\":" + Json(c.Enabled) + ",\"tab\":" + Json(c.TabOrder) +
-               ",\"picture\":" + Json(std::string_view(PictureName(c.Picture))) +
+               ",\"opaque\":" + Json(c.Opaque) + ",\"visible\":" + Json(c.Visible) + ",\"enabled\":" + Json(c.Enabled) +
+               ",\"tab\":" + Json(c.TabOrder) + ",\"picture\":" + Json(std::string_view(PictureName(c.Picture))) +
                ",\"stacking\":" + Json(c.Stacking) + ",\"windowed\":" + Json(layout::Windowed(c.Kind)) +
-               ",\"light\":" + Json(LightCopy(c, controls)) + ",\"namedBy\":" + Json(NamedBy(c.Name)) + "}";
+               ",\"light\":" + Json(c.Emboss == layout::TEmboss::Light) + ",\"namedBy\":" + Json(NamedBy(c.Name)) + "}";
     }
     return out + "]";
 }
@@ -184,6 +234,9 @@ std::string Window(const layout::TWindow& w)
     return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"width\":" + Json(w.ClientWidth) +
            ",\"height\":" + Json(w.ClientHeight) + ",\"font\":" + Font(w.Font) + "}";
 }
+
+// What the browser throws without a text.
+struct TUntoldError {};
 
 // The page's main window for the engine.
 class TWebWindow final : public IQuizWindow {
@@ -232,7 +285,7 @@ public:
     void SetAnswerTop(int button, int top) override { js_set_top(layout::AnswerButtonName(button).c_str(), top); }
     void SetGauge(int minimum, int maximum, int progress) override
     {
-        const int percent = rules::GaugePercent(minimum, maximum, progress);
+        const int percent = rules::GaugePercent(minimum, maximum, ProgressInRange(minimum, maximum, progress));
         js_set_gauge(percent, rules::GaugeText(percent).c_str());
     }
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
@@ -265,20 +318,28 @@ void TWebWindow::PrintCertificate(const std::string& name, const std::string& gr
     const int linePixels = page::FontPixels(kLinePointSize, kPagePixelsPerInch);
     const page::TPageLayout placed = page::PageLayout(kPageWidth, kPageHeight, js_text_height(linePixels));
     const auto texts = page::Texts(name, grade, scope, range, PolishDate(js_today()));
-    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) +
-                       ",\"picture\":[" + Json(placed.Picture.Left) + "," + Json(placed.Picture.Top) + "," +
-                       Json(placed.Picture.Right) + "," + Json(placed.Picture.Bottom) + "],\"lines\":[";
+    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"picture\":[" +
+                       Json(placed.Picture.Left) + "," + Json(placed.Picture.Top) + "," + Json(placed.Picture.Right) +
+                       "," + Json(placed.Picture.Bottom) + "],\"lines\":[";
     for (int i = 0; i < kCertificateLines; ++i) {
         const auto& at = placed.LineTops[static_cast<std::size_t>(i)];
         if (i > 0) json += ',';
-        json += "{\"x\":" + Json(at.X) + ",\"y\":" + Json(at.Y) + ",\"pixels\":" + Json(i == 0 ? namePixels : linePixels) +
+        json += "{\"x\":" + Json(at.X) + ",\"y\":" + Json(at.Y) +
+                ",\"pixels\":" + Json(i == 0 ? namePixels : linePixels) +
                 ",\"text\":" + Json(texts[static_cast<std::size_t>(i)]) + "}";
     }
     json += "]}";
-    if (char* failure = js_print_certificate(json.c_str())) {
+    char* failure = nullptr;
+    switch (js_print_certificate(json.c_str(), &failure)) {
+    case 0:
+        return;
+    case 1: {
         const std::string message(failure);
         std::free(failure);
         throw std::runtime_error(message);
+    }
+    default:
+        throw TUntoldError{};
     }
 }
 
@@ -307,9 +368,14 @@ void Handle(Handler handler)
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {
-        message = "Wystąpił nieznany błąd";
+        message = rules::kUnknownError;
     }
-    const std::string caption(layout::MainWindow().Caption);
+    // The program file's title; a page opened by its folder's address has no file
+    // name, and takes the main window's caption.
+    char* file = js_page_file();
+    std::string caption = rules::ApplicationTitle(file);
+    std::free(file);
+    if (caption.empty()) caption = layout::MainWindow().Caption;
     js_show_report(caption.c_str(), rules::ErrorReportText(message).c_str());
 }
 
@@ -334,9 +400,9 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
                ",\"colours\":{\"buttonFace\":" + Json(Colour(layout::kButtonFace)) +
                ",\"threeDLight\":" + Json(Colour(layout::kThreeDLight)) + ",\"disc\":" + Json(Colour(layout::kDisc)) +
                ",\"shadow\":" + Json(Colour(layout::kThreeDShadow)) +
-               ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) + "},\"links\":{\"Label5\":" +
-               Json(about.Website) + ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) +
-               "}}";
+               ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) +
+               "},\"links\":{\"Label5\":" + Json(about.Website) +
+               ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) + "}}";
     }();
     return json.c_str();
 }
@@ -363,8 +429,8 @@ EMSCRIPTEN_KEEPALIVE void lmk_click(const char* name)
             quiz.BitBtn2Click();
         } else if (control == "BitBtn3") {
             quiz.BitBtn3Click();
-        } else if (control.starts_with("ODP")) {
-            quiz.AnswerClick(std::stoi(std::string(control.substr(3))));
+        } else if (const auto answer = lumarek::layout::AnswerButtonNumber(control)) {
+            quiz.AnswerClick(*answer);
         }
     });
 }
@@ -377,6 +443,28 @@ EMSCRIPTEN_KEEPALIVE int lmk_count_allowed(int character, int decimalSeparator)
                ? 1
                : 0;
 }
+// What a paste leaves in the count field, or nothing (a null pointer) when it is refused.
+// Positions count characters. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* lmk_count_pasted(const char* text, int selectionStart, int selectionLength,
+                                            const char* pasted, int decimalSeparator)
+{
+    using lumarek::web::FromUtf8;
+    const auto result = lumarek::rules::CountPasted(FromUtf8(text), static_cast<std::size_t>(selectionStart),
+                                                    static_cast<std::size_t>(selectionLength), FromUtf8(pasted),
+                                                    static_cast<char32_t>(decimalSeparator));
+    if (!result) return nullptr;
+    const std::string utf8 = lumarek::web::ToUtf8(*result);
+    char* out = static_cast<char*>(std::malloc(utf8.size() + 1));
+    std::memcpy(out, utf8.c_str(), utf8.size() + 1);
+    return out;
+}
+
+// Shows a range and a progress on the gauge, as the round does: for the page's tests.
+EMSCRIPTEN_KEEPALIVE void lmk_show_gauge(int minimum, int maximum, int progress)
+{
+    Program()->window.SetGauge(minimum, maximum, progress);
+}
+
 EMSCRIPTEN_KEEPALIVE int lmk_count_length() { return lumarek::rules::kCountLength; }
 EMSCRIPTEN_KEEPALIVE int lmk_count_value(const char* text) { return lumarek::rules::CountValue(text); }
 EMSCRIPTEN_KEEPALIVE int lmk_count_corrected(int value) { return lumarek::rules::CountCorrected(value); }

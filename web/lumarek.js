@@ -281,6 +281,24 @@ var Module = (function () {
       if (data == null && e.dataTransfer) data = e.dataTransfer.getData('text/plain');
       if (data == null) return;
       const sep = decimalSeparator.codePointAt(0);
+      if (e.inputType === 'insertFromPaste' || e.inputType === 'insertFromDrop') {
+        // A paste goes in as far as the field has room, or not at all.
+        e.preventDefault();
+        const before = Array.from(input.value);
+        const start = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
+        const length = Array.from(input.value.slice(input.selectionStart || 0, input.selectionEnd || 0)).length;
+        const ptr = c('lmk_count_pasted', 'number', ['string', 'number', 'number', 'string', 'number'],
+          [input.value, start, length, data, sep]);
+        if (!ptr) { refuse(input); return; }
+        const after = Module.UTF8ToString(ptr);
+        Module._free(ptr);
+        // The caret after what was pasted.
+        const caret = Math.min(Array.from(after).length, start + Math.max(0, Array.from(after).length - before.length + length));
+        showCount(input, after);
+        const at = Array.from(after).slice(0, caret).join('').length;
+        input.setSelectionRange(at, at);
+        return;
+      }
       for (const ch of data) {
         if (!c('lmk_count_allowed', 'number', ['number', 'number'], [ch.codePointAt(0), sep])) {
           e.preventDefault();
@@ -436,6 +454,15 @@ var Module = (function () {
   ui.setTop = function (name, top) {
     const el = main[name];
     if (el) el.lumarekOuter.style.top = top + 'px';
+  };
+  // The page's file name, for the title of the error report.
+  ui.pageFile = function () {
+    try {
+      const parts = decodeURIComponent(window.location.pathname).split('/');
+      return parts[parts.length - 1];
+    } catch (e) {
+      return '';
+    }
   };
   ui.countText = function () { return main.SpinEdit1.value; };
   ui.checked = function (name) { return !!(main[name] && main[name].checked); };
@@ -711,7 +738,10 @@ var Module = (function () {
     try {
       window.print();
     } catch (e) {
-      return String((e && e.message) || e);
+      // What the browser says, or nothing when it says nothing.
+      if (e instanceof Error) return { message: e.message };
+      if (typeof e === 'string') return { message: e };
+      return { message: null };
     }
     return null;
   };

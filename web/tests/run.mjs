@@ -370,8 +370,8 @@ test('a printout the browser refuses: the standard error report, and the program
   const d = await dialog(page);
   check(d, 'an error report');
   // The error's text with a full stop added (its last letter comes after the full stop), the
-  // main window's caption, OK alone.
-  same([d.caption, d.lines, d.buttons], ['Lumarek', ['Drukowanie jest wyłączone.'], ['OK']], 'the report');
+  // title from the page's file name (lumarek-2.0.html), OK alone.
+  same([d.caption, d.lines, d.buttons], ['lumarek-2', ['Drukowanie jest wyłączone.'], ['OK']], 'the report');
   same(await page.$$eval('[data-dialog="report"] .stop', (e) => e.length), 1, 'a stop sign');
   await press(page, 'OK');
   same(await dialog(page), null, 'the report closed');
@@ -490,6 +490,189 @@ for (const cse of countFieldCases) {
     check(await dialog(page), `the summary after question ${cse.round}`);
   });
 }
+
+// --- the front ends' shared table of cases (tests/support/parity_cases.h)
+
+const parity = key.parity;
+
+function separatorOf(page) {
+  return page.evaluate(() => {
+    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  });
+}
+
+const withSeparator = (text, sep) => text.split(parity.separator).join(sep);
+
+// Back to the settings panel with the field holding `before`, `length` characters selected from `start`.
+async function fieldReady(page, before, start, length) {
+  if (!(await state(page)).panel) await tap(page, 'BitBtn2');
+  await page.focus(sel('SpinEdit1'));
+  await page.$eval(sel('SpinEdit1'), (el, v, a, n) => {
+    el.value = v;
+    const at = (k) => Array.from(v).slice(0, k).join('').length;
+    el.setSelectionRange(at(a), at(a + n));
+  }, before, start, length);
+}
+
+const refusals = (page) => page.$eval(sel('SpinEdit1'), (el) => Number(el.dataset.refused));
+
+// START, then the round's length: skips until the summary comes.
+async function roundLength(page) {
+  await click(page, 'BitBtn1');
+  const field = (await state(page)).count;
+  const questions = await page.evaluate(async (s) => {
+    let n = 0;
+    while (!document.querySelector('[role="alertdialog"]') && n < 60) {
+      document.querySelector(s).click();
+      ++n;
+      await new Promise((r) => setTimeout(r, 0));
+    }
+    return n;
+  }, sel('BitBtn3'));
+  await press(page, 'OK');
+  await tap(page, 'BitBtn2');
+  return { field, questions };
+}
+
+test('shared cases: keys typed into the count field, and the round START begins', async (page) => {
+  const sep = await separatorOf(page);
+  const problems = [];
+  for (const c of parity.countKeys) {
+    await fieldReady(page, c.before, c.start, c.length);
+    const before = await refusals(page);
+    for (const ch of withSeparator(c.typed, sep)) {
+      if (ch === '\r') await page.keyboard.press('Enter');
+      else await page.keyboard.sendCharacter(ch);
+    }
+    const got = [await page.$eval(sel('SpinEdit1'), (el) => el.value), (await refusals(page)) - before];
+    const want = [withSeparator(c.shown, sep), c.beeps];
+    if (JSON.stringify(got) !== JSON.stringify(want)) problems.push(`${c.label}: ${JSON.stringify(got)} not ${JSON.stringify(want)}`);
+    const r = await roundLength(page);
+    if (r.field !== String(c.round) || r.questions !== c.round) problems.push(`${c.label}: a round of ${r.questions} (field ${r.field}), not ${c.round}`);
+  }
+  same(problems, [], 'the cases');
+});
+
+test('shared cases: pastes into the count field', async (page) => {
+  const sep = await separatorOf(page);
+  const problems = [];
+  for (const c of parity.countPastes) {
+    await fieldReady(page, c.before, c.start, c.length);
+    await page.$eval(sel('SpinEdit1'), (el, t) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', t);
+      const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
+      if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
+    }, withSeparator(c.pasted, sep));
+    const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);
+    if (got !== withSeparator(c.shown, sep)) problems.push(`${c.label}: "${got}" not "${c.shown}"`);
+    const r = await roundLength(page);
+    if (r.questions !== c.round) problems.push(`${c.label}: a round of ${r.questions}, not ${c.round}`);
+  }
+  same(problems, [], 'the cases');
+});
+
+test('shared cases: Up and Down in the count field, and the correction on leaving it', async (page) => {
+  const sep = await separatorOf(page);
+  const problems = [];
+  for (const c of parity.countSteps) {
+    await fieldReady(page, c.before, Array.from(c.before).length, 0);
+    for (let i = 0; i < c.presses; ++i) await page.keyboard.press(c.up ? 'ArrowUp' : 'ArrowDown');
+    const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);
+    if (got !== c.shown) problems.push(`"${c.before}" ${c.up ? 'Up' : 'Down'} × ${c.presses}: "${got}" not "${c.shown}"`);
+  }
+  for (const c of parity.countCorrections) {
+    await fieldReady(page, '', 0, 0);
+    for (const ch of withSeparator(c.typed, sep)) await page.keyboard.sendCharacter(ch);
+    await page.keyboard.press('Tab');
+    const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);
+    if (got !== c.shown) problems.push(`"${c.typed}" then Tab: "${got}" not "${c.shown}"`);
+  }
+  same(problems, [], 'the cases');
+});
+
+test('shared cases: the gauge\'s per cent', async (page) => {
+  const got = [];
+  for (const c of parity.gauge) {
+    got.push(await page.evaluate((a, b, p) => {
+      window.Module.ccall('lmk_show_gauge', null, ['number', 'number', 'number'], [a, b, p]);
+      return document.querySelector('#app [data-name="Gauge1"]').getAttribute('aria-valuetext');
+    }, c.minimum, c.maximum, c.progress));
+  }
+  same(got, parity.gauge.map((c) => c.shown), 'the per cent');
+});
+
+test('shared cases: the summary\'s per cent and buttons, Enter takes OK', async (page) => {
+  const problems = [];
+  for (const c of parity.summaries) {
+    if (!(await state(page)).panel) await tap(page, 'BitBtn2');
+    await setCount(page, c.count);
+    await click(page, 'BitBtn1');
+    for (let i = 1; i <= c.count; ++i) await answer(page, i <= c.correct ? 'right' : 'wrong');
+    const d = await dialog(page);
+    const prints = await page.evaluate(() => window.lumarekPrints);
+    const got = [d && d.lines[1], d && d.buttons, d && d.focus];
+    const want = [`Twoja skuteczność to: ${c.percent} %`, c.okAndCancel ? ['OK', 'Anuluj'] : ['OK'], 'OK'];
+    if (JSON.stringify(got) !== JSON.stringify(want)) problems.push(`${c.correct} of ${c.count}: ${JSON.stringify(got)}`);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    const printed = (await page.evaluate(() => window.lumarekPrints)) - prints;
+    if (printed !== (c.okAndCancel ? 1 : 0)) problems.push(`${c.correct} of ${c.count}: ${printed} printed`);
+  }
+  same(problems, [], 'the summaries');
+});
+
+// Brings up the round summary with the certificate's offer: a round of 10 all right.
+async function offer(page) {
+  await click(page, 'BitBtn1');
+  for (let i = 1; i <= 10; ++i) await answer(page, 'right');
+}
+
+test('shared cases: the error report\'s text for a printout the browser refuses', async (page) => {
+  await click(page, 'BitBtn1');
+  const problems = [];
+  for (const c of parity.errors) {
+    await page.evaluate((m) => {
+      window.print = () => { if (m === null) throw undefined; throw new Error(m); }; // eslint-disable-line no-throw-literal
+    }, c.message);
+    for (let i = 1; i <= 10; ++i) await answer(page, 'right');
+    await press(page, 'OK');
+    const report = await dialog(page);
+    // The page's file, lumarek-2.0.html, gives the title "lumarek-2".
+    const got = report && [report.caption, report.lines.join('\r'), report.buttons];
+    if (JSON.stringify(got) !== JSON.stringify(['lumarek-2', c.shown, ['OK']])) problems.push(`${c.message}: ${JSON.stringify(got)}`);
+    await press(page, 'OK');
+    // The round is reset all the same, as after a printed certificate.
+    const s = await state(page);
+    if (s.number[1] !== kNumber + 1 || s.gauge !== 0) problems.push(`${c.message}: the round not reset`);
+  }
+  same(problems, [], 'the reports');
+});
+
+test('shared cases: the error report\'s title from the page\'s file name', async (page, ctx) => {
+  const problems = [];
+  for (const c of parity.titles) {
+    // The page under the file name of the case; the title is what comes before the first full stop.
+    const base = c.path.split(/[\\/]/).pop();
+    const file = path.join(ctx.work, 'titles', base.split('.')[0] + '.html');
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.copyFileSync(pagePath, file);
+    const p = await ctx.browser.newPage();
+    try {
+      await p.goto(pathToFileURL(file).href);
+      await p.waitForSelector('html[data-ready="1"]');
+      await p.evaluate(() => { window.print = () => { throw new Error('x'); }; });
+      await offer(p);
+      await press(p, 'OK');
+      const report = await dialog(p);
+      if (!report || report.caption !== c.title) problems.push(`${c.path}: ${report && report.caption}`);
+    } finally {
+      await p.close();
+    }
+  }
+  same(problems, [], 'the titles');
+});
 
 test('the About window: its texts, its links, OK closes it, Esc does not', async (page) => {
   await click(page, 'Button1');
@@ -673,7 +856,7 @@ for (const browserName of browsers) {
     let page = null;
     try {
       page = await open(b, t.options.viewport);
-      await t.fn(page, { browserName, work });
+      await t.fn(page, { browserName, work, browser: b });
       if (page.lumarekErrors.length) throw new Failure(`errors on the page: ${page.lumarekErrors.join('; ')}`);
       ++passed;
       console.log(`  ok    ${name} (${Date.now() - started} ms)`);
