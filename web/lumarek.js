@@ -252,6 +252,7 @@ var Module = (function () {
 
   function showCount(input, text) {
     input.value = text;
+    input.lumarekLast = text;
     input.setAttribute('aria-valuenow', String(countValueOf(text)));
   }
 
@@ -276,6 +277,7 @@ var Module = (function () {
       }
     });
     input.addEventListener('beforeinput', function (e) {
+      input.lumarekLast = input.value;
       if (!e.inputType || e.inputType.indexOf('insert') !== 0) return;
       let data = e.data;
       if (data == null && e.dataTransfer) data = e.dataTransfer.getData('text/plain');
@@ -312,7 +314,20 @@ var Module = (function () {
         refuse(input);
       }
     });
-    input.addEventListener('input', function () { showCount(input, input.value); });
+    // A browser that changes the text without asking first: what the rules refuse is taken back.
+    input.lumarekLast = input.value;
+    input.addEventListener('input', function () {
+      const sep = decimalSeparator.codePointAt(0);
+      const chars = Array.from(input.value);
+      const allowed = chars.length <= length && chars.every(function (ch) {
+        return c('lmk_count_allowed', 'number', ['number', 'number'], [ch.codePointAt(0), sep]) !== 0;
+      });
+      if (!allowed) {
+        input.value = input.lumarekLast;
+        refuse(input);
+      }
+      showCount(input, input.value);
+    });
     input.addEventListener('blur', function () { correctCount(input); });
   }
 

@@ -543,7 +543,7 @@ test('shared cases: keys typed into the count field, and the round START begins'
     const before = await refusals(page);
     for (const ch of withSeparator(c.typed, sep)) {
       if (ch === '\r') await page.keyboard.press('Enter');
-      else await page.keyboard.sendCharacter(ch);
+      else await page.keyboard.type(ch);
     }
     const got = [await page.$eval(sel('SpinEdit1'), (el) => el.value), (await refusals(page)) - before];
     const want = [withSeparator(c.shown, sep), c.beeps];
@@ -584,7 +584,7 @@ test('shared cases: Up and Down in the count field, and the correction on leavin
   }
   for (const c of parity.countCorrections) {
     await fieldReady(page, '', 0, 0);
-    for (const ch of withSeparator(c.typed, sep)) await page.keyboard.sendCharacter(ch);
+    for (const ch of withSeparator(c.typed, sep)) await page.keyboard.type(ch);
     await page.keyboard.press('Tab');
     const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);
     if (got !== c.shown) problems.push(`"${c.typed}" then Tab: "${got}" not "${c.shown}"`);
