@@ -22,14 +22,11 @@ const char* const kPrinterNotValid = page::kPrinterNotValid;
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date)
 {
-    return {
-        name.isEmpty() ? QStringLiteral("Kursant") : name,
-        QStringLiteral("ukończył(a) Lumarek."),
-        QStringLiteral("Uzyskana ocena: ") + grade,
-        QStringLiteral("Kursant poznał ") + scope,
-        QStringLiteral("Zakres: ") + range,
-        QStringLiteral("Data ukończenia testu: ") + QLocale::system().toString(date, QLocale::ShortFormat),
-    };
+    const auto texts = page::Texts(name.toStdString(), grade.toStdString(), scope.toStdString(), range.toStdString(),
+                                   QLocale::system().toString(date, QLocale::ShortFormat).toStdString());
+    TCertificateTexts lines;
+    for (std::size_t line = 0; line < lines.size(); ++line) lines[line] = QString::fromStdString(texts[line]);
+    return lines;
 }
 
 TCertificateLayout CertificateLayout(const QSize& pageSize, int smallTextHeight)

@@ -24,8 +24,8 @@ namespace lumarek {
 // The certificate's six lines: the name, then five lines in the smaller size.
 using TCertificateTexts = std::array<QString, kCertificateLines>;
 
-// The texts of a certificate; an empty name becomes "Kursant". The date is
-// written in the system's short date format.
+// The texts of a certificate, as the shared page rules make them; an empty name
+// becomes "Kursant". The date is written in the system's short date format.
 TCertificateTexts CertificateTexts(const QString& name, const QString& grade, const QString& scope,
                                    const QString& range, const QDate& date);
 

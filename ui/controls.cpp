@@ -1,11 +1,14 @@
 #include "controls.h"
 
 #include "accessibility.h"
+#include "rules.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,15 +19,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace lumarek {
-
-namespace {
-
-const QColor kGaugeSquare(0xEE, 0xEC, 0xDD);
-const QColor kGaugePie(0xD8, 0xD1, 0xBA);
-
-} // namespace
 
 QPixmap KeyedPixmap(const QImage& picture)
 {
@@ -81,15 +79,14 @@ QColor LayoutColour(const layout::TColour& colour, const QPalette& palette)
     return {colour.R, colour.G, colour.B};
 }
 
-QPoint FittedPlace(const QRect& frame, const QRect& available)
+QPoint FittedClientPlace(const QPoint& place, const QSize& client, const QMargins& frame, const QRect& available)
 {
-    const auto fit = [](int start, int length, int areaStart, int areaLength) {
-        const int overhang = start + length - (areaStart + areaLength);
-        if (overhang > 0) start -= overhang;
-        return std::max(start, areaStart);
-    };
-    return {fit(frame.x(), frame.width(), available.x(), available.width()),
-            fit(frame.y(), frame.height(), available.y(), available.height())};
+    const QSize outer = client.grownBy(frame);
+    const layout::TPlace fitted =
+        layout::FittedPlace({place.x(), place.y(), outer.width(), outer.height()},
+                            {available.x(), available.y(), available.width(), available.height()});
+    // The window itself lies inside its frame.
+    return {fitted.Left + frame.left(), fitted.Top + frame.top()};
 }
 
 namespace {
@@ -145,15 +142,14 @@ private:
         if (!screen) screen = window_->screen();
         if (!screen) return;
         const QMargins frame = Frame();
-        const QSize frameSize = window_->size().grownBy(frame);
-        const QPoint fitted = FittedPlace(QRect(place_, frameSize), screen->availableGeometry());
+        const QPoint client = FittedClientPlace(place_, window_->size(), frame, screen->availableGeometry());
         if (showing || !window_->windowHandle()) {
-            // Not on screen yet: the window's own place decides where it appears.
-            if (window_->pos() != fitted) window_->move(fitted);
+            // Not on screen yet: the window's own place (its frame's corner)
+            // decides where it appears.
+            const QPoint corner = client - QPoint(frame.left(), frame.top());
+            if (window_->pos() != corner) window_->move(corner);
             return;
         }
-        // The frame's corner goes to `fitted`: the window itself lies inside the frame.
-        const QPoint client = fitted + QPoint(frame.left(), frame.top());
         if (window_->windowHandle()->position() != client) window_->windowHandle()->setPosition(client);
     }
 
@@ -395,7 +391,7 @@ void TGauge::SetValues(int minimum, int maximum, int progress)
     const int before = PercentDone();
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
-    progress_ = std::clamp(progress, minimum_, maximum_);
+    progress_ = ProgressInRange(minimum, maximum, progress);
     update();
     if (PercentDone() != before) {
         QAccessibleValueChangeEvent event(this, PercentDone());
@@ -403,27 +399,27 @@ void TGauge::SetValues(int minimum, int maximum, int progress)
     }
 }
 
-int TGauge::PercentDone() const
-{
-    if (maximum_ == minimum_) return 0;
-    return static_cast<int>(100LL * (progress_ - minimum_) / (maximum_ - minimum_));
-}
+int TGauge::PercentDone() const { return rules::GaugePercent(minimum_, maximum_, progress_); }
 
-QString TGauge::PercentText() const { return QString::number(PercentDone()) + QLatin1Char('%'); }
+QString TGauge::PercentText() const { return LayoutText(rules::GaugeText(PercentDone())); }
 
 void TGauge::paintEvent(QPaintEvent*)
 {
+    const layout::TControl& look = layout::Control(layout::kMainWindow, "Gauge1");
+    const QColor square = LayoutColour(layout::kDisc, palette());
+    const QColor pie = LayoutColour(look.Colour, palette());
     QPainter painter(this);
-    painter.fillRect(rect(), kGaugeSquare);
+    // The colour of the disc the gauge lies on.
+    painter.fillRect(rect(), square);
 
     const QRect circle(0, 0, width() - 1, height() - 1);
-    painter.setPen(kGaugePie);
+    painter.setPen(pie);
     painter.setBrush(ThreeDLight(palette()));
     painter.drawEllipse(circle);
 
     const int percent = PercentDone();
     if (percent > 0) {
-        painter.setBrush(kGaugePie);
+        painter.setBrush(pie);
         if (percent >= 100) {
             painter.drawEllipse(circle);
         } else {
@@ -432,13 +428,13 @@ void TGauge::paintEvent(QPaintEvent*)
         }
     }
 
-    QFont font = ClassicFont(QStringLiteral("Arial"), 16, false, true);
+    QFont font = LayoutFont(look.Font);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const QString text = PercentText();
-    const int x = (width() + 1 - metrics.horizontalAdvance(text)) / 2;
-    const int y = (height() + 1 - metrics.height()) / 2;
+    const int x = rules::GaugeTextOffset(width(), metrics.horizontalAdvance(text));
+    const int y = rules::GaugeTextOffset(height(), metrics.height());
     // White through "difference" inverts whatever lies beneath the letters.
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     painter.setPen(Qt::white);
@@ -476,22 +472,23 @@ void TSpinEdit::changeEvent(QEvent* event)
 
 void TSpinEdit::Offer(int value)
 {
-    if (isEnabled()) SetValue(std::clamp(value, kMinValue, kMaxValue));
+    if (isEnabled()) SetValue(rules::CountCorrected(value));
 }
 
-bool TSpinEdit::AllowedCharacter(QChar c)
+namespace {
+
+// The user's decimal separator, as one character.
+char32_t DecimalSeparator()
 {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
-    if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
-    return QLocale().decimalPoint() == QString(c);
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? U'.' : point.toStdU32String().front();
 }
 
-int TSpinEdit::ValueOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : kMinValue;
-}
+} // namespace
+
+bool TSpinEdit::AllowedCharacter(QChar c) { return rules::CountCharacterAllowed(c.unicode(), DecimalSeparator()); }
+
+int TSpinEdit::ValueOf(const QString& text) { return rules::CountValue(text.toStdString()); }
 
 int TSpinEdit::Value() const { return ValueOf(lineEdit()->text()); }
 
@@ -499,21 +496,32 @@ void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(value)
 
 void TSpinEdit::Correct()
 {
-    const int value = Value();
-    const int corrected = std::clamp(value, kMinValue, kMaxValue);
-    if (corrected != value || lineEdit()->text() != QString::number(corrected)) SetValue(corrected);
+    const int corrected = rules::CountCorrected(Value());
+    if (lineEdit()->text() != QString::number(corrected)) SetValue(corrected);
 }
 
 void TSpinEdit::stepBy(int steps)
 {
     if (!isEnabled()) return;
-    const int value = Value();
-    // From outside the range the first step, either way, goes to the nearer bound.
-    if (value < kMinValue || value > kMaxValue) {
-        SetValue(std::clamp(value, kMinValue, kMaxValue));
-    } else {
-        SetValue(std::clamp(value + steps, kMinValue, kMaxValue));
-    }
+    SetValue(rules::CountStepped(Value(), steps));
+}
+
+void TSpinEdit::Paste()
+{
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const bool selected = edit->hasSelectedText();
+    const auto start = static_cast<std::size_t>(selected ? edit->selectionStart() : edit->cursorPosition());
+    const auto length = static_cast<std::size_t>(selected ? edit->selectedText().size() : 0);
+    const QString pasted = QGuiApplication::clipboard()->text();
+    const std::u32string before = text.toStdU32String();
+    const std::optional<std::u32string> after =
+        rules::CountPasted(before, start, length, pasted.toStdU32String(), DecimalSeparator());
+    if (!after || *after == before) return;
+    // The caret goes after what was put in.
+    const std::size_t caret = start + (after->size() - (before.size() - std::min(length, before.size() - start)));
+    edit->setText(QString::fromStdU32String(*after));
+    edit->setCursorPosition(static_cast<int>(caret));
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
@@ -541,6 +549,11 @@ void TSpinEdit::Refuse()
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        Paste();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return:

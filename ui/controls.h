@@ -5,6 +5,7 @@
 
 #include "layout.h"
 #include "quiz.h"
+#include "rules.h"
 
 #include <QAbstractSpinBox>
 #include <QBrush>
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -35,10 +37,10 @@ QFont WithStandIn(QFont font);
 // A font of the given family, with the stand-in behind it, `pixels` high.
 QFont ClassicFont(const QString& family, int pixels, bool bold = false, bool italic = false, bool underline = false);
 
-// Where a window whose frame is `frame` goes to lie wholly inside `available`:
-// where it is when it fits, otherwise moved by the least amount that puts it
-// inside; a window larger than the area keeps its top-left corner inside it.
-QPoint FittedPlace(const QRect& frame, const QRect& available);
+// Where the client area of a window goes (its top-left corner on the screen)
+// when its frame, the client area grown by `frame`, is put at `place` and fitted
+// onto the screen's available area as layout::FittedPlace says.
+QPoint FittedClientPlace(const QPoint& place, const QSize& client, const QMargins& frame, const QRect& available);
 
 // Puts a window at `place` (the top-left corner of its frame) when it is first
 // shown, moved as FittedPlace says to fit the available area of the screen
@@ -172,9 +174,9 @@ class TSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int minimum READ Minimum CONSTANT)
     Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
-    static constexpr int kMinValue = kMinQuestions;
-    static constexpr int kMaxValue = kMaxQuestions;
-    static constexpr int kMaxLength = 2;
+    static constexpr int kMinValue = rules::kCountMinimum;
+    static constexpr int kMaxValue = rules::kCountMaximum;
+    static constexpr int kMaxLength = rules::kCountLength;
 
     explicit TSpinEdit(QWidget* parent);
 
@@ -209,6 +211,8 @@ protected:
 private:
     void Refuse();
     void TextChanged(const QString& text);
+    // Puts the clipboard's text in as far as the field takes it, or nothing of it.
+    void Paste();
 
     // The text when the field was disabled; it stays until the field is enabled again.
     QString frozenText_;

@@ -176,10 +176,14 @@ void TFormatka2::CreateLayout()
         if (!control.Enabled) made->setEnabled(false);
     }
 
-    heading_ = TEmbossedPair(labels.at("Label1"), labels.at("Label4"));
-    question_ = TEmbossedPair(labels.at("Label7"), labels.at("Label8"));
-    number_ = TEmbossedPair(labels.at("Label9"), labels.at("Label10"));
-    panelHeading_ = TEmbossedPair(labels.at("Label5"), labels.at("Label6"));
+    // Each dark copy of an embossed text, with the light copy the table pairs it with.
+    const auto pair = [&labels](std::string_view dark) {
+        return TEmbossedPair(labels.at(L::Control(L::kMainWindow, dark).Partner), labels.at(dark));
+    };
+    heading_ = pair("Label4");
+    question_ = pair("Label8");
+    number_ = pair("Label10");
+    panelHeading_ = pair("Label6");
     Gauge1->setAccessibleName(labels.at("Label2")->text());
     SpinEdit1->setAccessibleName(labels.at("Label3")->text());
     labels.at("Label3")->setBuddy(SpinEdit1);
@@ -214,15 +218,9 @@ void TFormatka2::FormCreate()
 
 void TFormatka2::SetTabOrder()
 {
-    // The controls Tab visits, in the order of the layout's tab numbers.
-    std::vector<const L::TControl*> stops;
-    for (const L::TControl& control : L::MainWindowControls()) {
-        if (control.TabOrder > 0) stops.push_back(&control);
-    }
-    std::sort(stops.begin(), stops.end(), [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
     QWidget* previous = nullptr;
-    for (const L::TControl* control : stops) {
-        auto* widget = findChild<QWidget*>(LayoutText(control->Name));
+    for (const std::string_view name : L::TabOrder(L::MainWindowControls())) {
+        auto* widget = findChild<QWidget*>(LayoutText(name));
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }

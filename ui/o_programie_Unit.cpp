@@ -1,6 +1,5 @@
 #include "o_programie_Unit.h"
 
-#include "about_config.h"
 #include "accessibility.h"
 #include "controls.h"
 #include "layout.h"
@@ -16,35 +15,12 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <string_view>
 
 using namespace lumarek;
 
 namespace lumarek {
-
-TAboutConfig BuildAboutConfig()
-{
-    return {QString::fromUtf8(about_config::kAuthor), QString::fromUtf8(about_config::kMakerLine),
-            QString::fromUtf8(about_config::kWebsite), QString::fromUtf8(about_config::kEmail),
-            QString::fromUtf8(about_config::kMailSubject)};
-}
-
-QString WebsiteCaption(const QString& website)
-{
-    const qsizetype scheme = website.indexOf(QLatin1String("://"));
-    return scheme >= 0 ? website.mid(scheme + 3) : website;
-}
-
-QUrl MailUrl(const QString& email, const QString& subject)
-{
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(email);
-    // Everything but the unreserved characters is percent-encoded, so "&", "=",
-    // "#", "?" and "+" stay part of the subject.
-    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)), QUrl::StrictMode);
-    return url;
-}
 
 namespace {
 
@@ -110,10 +86,10 @@ T* Place(T* label, const L::TControl& control, const QString& text)
 
 } // namespace
 
-TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
+TFO_programie::TFO_programie(QWidget* parent, const L::TAboutTexts& texts)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), config_(config)
+      OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }), texts_(texts)
 {
     const L::TWindow& layout = L::AboutWindow();
     setObjectName(LayoutText(layout.Name));
@@ -129,15 +105,15 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
     setFont(LayoutFont(layout.Font));
 
     // The texts this deployment configured; the others are the layout's own.
-    const std::map<std::string_view, QString> configured{
-        {"Label6", config_.Author + QLatin1Char(',')},
-        {"Label1", config_.MakerLine},
-        {"Label5", WebsiteCaption(config_.Website)},
-        {"Label17", config_.Email},
+    const std::map<std::string_view, std::string> configured{
+        {"Label6", texts_.Author + ","},
+        {"Label1", texts_.MakerLine},
+        {"Label5", L::WebsiteCaption(texts_.Website)},
+        {"Label17", texts_.Email},
     };
     for (const L::TControl& control : L::AboutWindowControls()) {
         const auto own = configured.find(control.Name);
-        const QString text = own != configured.end() ? own->second : QString::fromStdString(control.Text);
+        const QString text = QString::fromStdString(own != configured.end() ? own->second : control.Text);
         switch (control.Kind) {
         case L::TKind::Label:
             Place(new QLabel(this), control, text);
@@ -178,9 +154,13 @@ TFO_programie::TFO_programie(QWidget* parent, const TAboutConfig& config)
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFO_programie::L() { OpenUrl(QUrl(config_.Website)); }
+void TFO_programie::L() { OpenUrl(QUrl(QString::fromStdString(texts_.Website))); }
 
-void TFO_programie::Label17Click() { OpenUrl(MailUrl(config_.Email, config_.MailSubject)); }
+void TFO_programie::Label17Click()
+{
+    const std::string address = L::MailAddress(texts_.Email, texts_.MailSubject);
+    OpenUrl(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
+}
 
 void TFO_programie::Button1Click() { accept(); }
 

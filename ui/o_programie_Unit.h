@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -10,25 +12,6 @@
 class QPushButton;
 
 namespace lumarek {
-
-// What the About window names and where its links lead.
-struct TAboutConfig {
-    QString Author;
-    QString MakerLine;
-    QString Website;
-    QString Email;
-    QString MailSubject;
-};
-
-// The values chosen when the program was configured.
-TAboutConfig BuildAboutConfig();
-
-// The web-site address as the window shows it: without its scheme.
-QString WebsiteCaption(const QString& website);
-
-// "mailto:" + address + "?subject=" + subject, the subject percent-encoded so
-// that nothing in it can add further fields to the address.
-QUrl MailUrl(const QString& email, const QString& subject);
 
 // A label that reports a click of the left mouse button released over it.
 class TLinkLabel : public QLabel {
@@ -56,8 +39,10 @@ public:
     static constexpr int kClientWidth = 281;
     static constexpr int kClientHeight = 179;
 
+    // texts: what the window names and where its links lead; those this
+    // deployment was configured with unless given.
     explicit TFO_programie(QWidget* parent = nullptr,
-                           const lumarek::TAboutConfig& config = lumarek::BuildAboutConfig());
+                           const lumarek::layout::TAboutTexts& texts = lumarek::layout::AboutTexts());
 
     // Handlers.
     void L();            // Label5: the web site
@@ -76,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    lumarek::TAboutConfig config_;
+    lumarek::layout::TAboutTexts texts_;
     QLabel* Label13 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;

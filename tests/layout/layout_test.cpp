@@ -438,6 +438,15 @@ TEST(Layout, FittingAWindowOntoTheWorkArea)
         {"larger than an area with panels", {258, 119, 708, 542}, {100, 50, 640, 480}, {100, 50}},
         {"a second screen to the right", {1200, 119, 708, 542}, {1024, 0, 1280, 1024}, {1200, 119}},
         {"beyond a second screen", {2000, 119, 708, 542}, {1024, 0, 1280, 1024}, {1596, 119}},
+        {"client-sized frame that fits", {258, 119, 702, 513}, {0, 0, 1920, 1050}, {258, 119}},
+        {"fills the area exactly", {0, 0, 1920, 1050}, {0, 0, 1920, 1050}, {0, 0}},
+        {"laptop of 1024 x 600: too low", {258, 119, 708, 540}, {0, 0, 1024, 570}, {258, 30}},
+        {"scale 2 on 1920 x 1080: too far right and low", {258, 119, 1404, 1026}, {0, 0, 960, 510}, {0, 0}},
+        {"too far right by 10", {258, 119, 702, 513}, {0, 0, 950, 700}, {248, 119}},
+        {"too low by 1", {258, 119, 702, 513}, {0, 0, 960, 631}, {258, 118}},
+        {"About window above a top panel's area", {443, 10, 281, 179}, {0, 30, 1024, 570}, {443, 30}},
+        {"left of a second screen's area", {258, 119, 702, 513}, {1920, 0, 1280, 1024}, {1920, 119}},
+        {"wider and taller than an area with panels", {258, 119, 1404, 1026}, {100, 40, 800, 600}, {100, 40}},
     };
     for (const auto& c : kCases) EXPECT_EQ(FittedPlace(c.frame, c.area), c.place) << c.label;
 }
@@ -490,6 +499,7 @@ TEST(Layout, AboutWindow)
 TEST(Layout, AboutAddresses)
 {
     EXPECT_EQ(WebsiteCaption("https://www.example.org/lumarek"), "www.example.org/lumarek");
+    EXPECT_EQ(WebsiteCaption("http://example.org"), "example.org");
     EXPECT_EQ(WebsiteCaption("www.example.org"), "www.example.org");
     static constexpr struct {
         const char* subject;
@@ -500,6 +510,9 @@ TEST(Layout, AboutAddresses)
         {"Łódź", "mailto:a@b.pl?subject=%C5%81%C3%B3d%C5%BA"},
         {"x-y_z.~", "mailto:a@b.pl?subject=x-y_z.~"},
         {"", "mailto:a@b.pl?subject="},
+        {"Pytanie&cc=x@example.org", "mailto:a@b.pl?subject=Pytanie%26cc%3Dx%40example.org"},
+        {"a#b?c+d", "mailto:a@b.pl?subject=a%23b%3Fc%2Bd"},
+        {"Zażółć 50%", "mailto:a@b.pl?subject=Za%C5%BC%C3%B3%C5%82%C4%87%2050%25"},
     };
     for (const auto& m : kMails) EXPECT_EQ(MailAddress("a@b.pl", m.subject), m.address) << m.subject;
 }

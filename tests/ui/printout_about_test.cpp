@@ -18,16 +18,15 @@ using namespace lumarek;
 
 namespace {
 
-TAboutConfig SampleConfig()
+layout::TAboutTexts SampleConfig()
 {
-    return {QStringLiteral("Anna Nowak"), QStringLiteral("Pracownia Próbna – Anna Nowak"),
-            QStringLiteral("https://www.example.org/lumarek"), QStringLiteral("lumarek@example.org"),
-            QStringLiteral("Lumarek 2.0")};
+    return {"Anna Nowak", "Pracownia Próbna – Anna Nowak", "https://www.example.org/lumarek", "lumarek@example.org",
+            "Lumarek 2.0"};
 }
 
 class AboutWindow : public ::testing::Test {
 protected:
-    explicit AboutWindow(const TAboutConfig& config = SampleConfig()) : window_(nullptr, config)
+    explicit AboutWindow(const layout::TAboutTexts& config = SampleConfig()) : window_(nullptr, config)
     {
         window_.OpenUrl = [this](const QUrl& url) {
             opened_.push_back(url);
@@ -112,7 +111,8 @@ TEST_F(AboutWindow, ShowsItsControlsInPlace)
         EXPECT_EQ(control->pos(), QPoint(c.left, c.top));
         EXPECT_EQ(control->height(), c.height);
         EXPECT_GE(control->width(), c.width);
-        EXPECT_LE(control->geometry().right(), TFO_programie::kClientWidth - 1);
+        // Within the client area, 281 px wide.
+        EXPECT_LE(control->geometry().right(), 281 - 1);
         const auto* label = qobject_cast<QLabel*>(control);
         const auto* button = qobject_cast<QPushButton*>(control);
         EXPECT_EQ(label ? label->text() : button->text(), QString::fromUtf8(c.text));
@@ -208,35 +208,12 @@ TEST_F(AboutWindow, LinksAreExposedToAssistiveTechnology)
     EXPECT_EQ(opened_[1].scheme(), QStringLiteral("mailto"));
 }
 
-TEST(MailUrl, KeepsTheWholeSubjectInOneField)
-{
-    static constexpr struct {
-        const char* subject;
-        const char* encoded;
-    } kCases[] = {
-        {"Lumarek 2.0", "mailto:lumarek@example.org?subject=Lumarek%202.0"},
-        {"Pytanie&cc=x@example.org", "mailto:lumarek@example.org?subject=Pytanie%26cc%3Dx%40example.org"},
-        {"a#b?c+d", "mailto:lumarek@example.org?subject=a%23b%3Fc%2Bd"},
-        {"Zażółć 50%", "mailto:lumarek@example.org?subject=Za%C5%BC%C3%B3%C5%82%C4%87%2050%25"},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.subject);
-        const QString subject = QString::fromUtf8(c.subject);
-        const QUrl url = MailUrl(QStringLiteral("lumarek@example.org"), subject);
-        EXPECT_EQ(url.toString(QUrl::FullyEncoded), QString::fromLatin1(c.encoded));
-        EXPECT_TRUE(url.fragment().isEmpty());
-        const QUrlQuery query(url);
-        ASSERT_EQ(query.queryItems().size(), 1);
-        EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
-    }
-}
-
 class AboutWindowWithAwkwardSubject : public AboutWindow {
 protected:
-    static TAboutConfig Config()
+    static layout::TAboutTexts Config()
     {
-        TAboutConfig config = SampleConfig();
-        config.MailSubject = QStringLiteral("Lumarek 2.0 & więcej?cc=x#y");
+        layout::TAboutTexts config = SampleConfig();
+        config.MailSubject = "Lumarek 2.0 & więcej?cc=x#y";
         return config;
     }
     AboutWindowWithAwkwardSubject() : AboutWindow(Config()) {}
@@ -251,22 +228,23 @@ TEST_F(AboutWindowWithAwkwardSubject, TheMailLinkOpensTheEncodedAddressAndStaysO
               QStringLiteral("mailto:lumarek@example.org?subject=Lumarek%202.0%20%26%20wi%C4%99cej%3Fcc%3Dx%23y"));
 }
 
-TEST(WebsiteCaption, DropsTheScheme)
+// The window made as the program makes it shows this deployment's texts.
+TEST(AboutConfig, TheProgramsOwnWindowShowsTheConfiguredTexts)
 {
-    EXPECT_EQ(WebsiteCaption(QStringLiteral("https://www.example.org/lumarek")),
-              QStringLiteral("www.example.org/lumarek"));
-    EXPECT_EQ(WebsiteCaption(QStringLiteral("http://example.org")), QStringLiteral("example.org"));
-    EXPECT_EQ(WebsiteCaption(QStringLiteral("www.example.org")), QStringLiteral("www.example.org"));
-}
-
-TEST(AboutConfig, BuildValuesAreFilledIn)
-{
-    const TAboutConfig config = BuildAboutConfig();
-    for (const QString& value : {config.Author, config.MakerLine, config.Website, config.Email, config.MailSubject}) {
-        EXPECT_FALSE(value.isEmpty());
+    const layout::TAboutTexts& texts = layout::AboutTexts();
+    for (const std::string* value :
+         {&texts.Author, &texts.MakerLine, &texts.Website, &texts.Email, &texts.MailSubject}) {
+        EXPECT_FALSE(value->empty());
     }
-    EXPECT_TRUE(QUrl(config.Website).isValid());
-    EXPECT_FALSE(QUrl(config.Website).scheme().isEmpty());
+    const QUrl website(QString::fromStdString(texts.Website));
+    EXPECT_TRUE(website.isValid());
+    EXPECT_FALSE(website.scheme().isEmpty());
+    TFO_programie window;
+    const auto text = [&window](const char* name) { return window.findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("Label6"), QString::fromStdString(texts.Author + ","));
+    EXPECT_EQ(text("Label1"), QString::fromStdString(texts.MakerLine));
+    EXPECT_EQ(text("Label5"), QString::fromStdString(layout::WebsiteCaption(texts.Website)));
+    EXPECT_EQ(text("Label17"), QString::fromStdString(texts.Email));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The count field: what it takes from the keyboard and the clipboard, and the
 // count a round then has.
 
+#include "parity_cases.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -25,6 +27,37 @@ protected:
         Field()->Beep = [this] { ++beeps; };
         Field()->setFocus();
     }
+    // A shared case's text, with the user's decimal separator in it.
+    static QString Shared(const char* text, const std::string& point)
+    {
+        return QString::fromStdString(parity::WithSeparator(text, point));
+    }
+    // Empties the field from the keyboard, types `text` and selects `length`
+    // characters from `start` on (or puts the caret at `start`).
+    void SetText(const char* text, int start, int length)
+    {
+        Clear();
+        for (const QChar ch : Shared(text, QLocale().decimalPoint().toStdString())) Type(ch);
+        QLineEdit* edit = Field()->findChild<QLineEdit*>();
+        if (length > 0) {
+            edit->setSelection(start, length);
+        } else {
+            edit->setCursorPosition(start);
+        }
+        beeps = 0;
+    }
+    // One character typed; "\r" is the Enter key.
+    void Type(QChar ch)
+    {
+        if (ch == QLatin1Char('\r')) {
+            Key(Qt::Key_Return);
+        } else if (ch.unicode() < 0x80) {
+            QTest::keyClicks(Field(), QString(ch));
+        } else {
+            // A letter beyond ASCII, as a keyboard layout that has it sends it.
+            QTest::sendKeyEvent(QTest::Click, Field(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
     // Empties the field from the keyboard.
     void Clear()
     {
@@ -43,35 +76,14 @@ protected:
 
 TEST_F(CountFieldTest, TypedTextGivesARoundOfTenToFifty)
 {
-    const QString point = QLocale().decimalPoint();
-    struct Case {
-        const char* label;
-        QString typed;
-        QString shown; // what the field holds after typing
-        int beeps;
-        int round;
-    };
-    const Case cases[] = {
-        {"too small", "5", "5", 0, 10},      {"too large", "99", "99", 0, 50},
-        {"in range", "37", "37", 0, 37},     {"empty", "", "", 0, 10},
-        {"letters", "ab", "", 2, 10},        {"third digit", "123", "12", 1, 12},
-        {"Enter", "4\r", "4", 1, 10},        {"plus sign", "+2", "+2", 0, 10},
-        {"minus sign", "-", "-", 0, 10},     {"decimal separator", "1" + point, "1" + point, 0, 10},
-        {"blank and star", " *", "", 2, 10},
-    };
-    for (const Case& c : cases) {
+    const std::string point = QLocale().decimalPoint().toStdString();
+    for (const parity::TCountKeys& c : parity::kCountKeys) {
         SCOPED_TRACE(c.label);
         Click("BitBtn2");
         Field()->setFocus();
-        Clear();
-        for (const QChar ch : c.typed) {
-            if (ch == QLatin1Char('\r')) {
-                Key(Qt::Key_Return);
-            } else {
-                QTest::keyClicks(Field(), QString(ch));
-            }
-        }
-        EXPECT_EQ(Field()->text(), c.shown);
+        SetText(c.before, c.start, c.length);
+        for (const QChar ch : Shared(c.typed, point)) Type(ch);
+        EXPECT_EQ(Field()->text(), Shared(c.shown, point));
         EXPECT_EQ(beeps, c.beeps);
         EXPECT_EQ(RoundLength(), c.round);
         EXPECT_EQ(Field()->text(), QString::number(c.round));
@@ -80,14 +92,14 @@ TEST_F(CountFieldTest, TypedTextGivesARoundOfTenToFifty)
 
 TEST_F(CountFieldTest, LeavingTheFieldBringsItIntoRange)
 {
-    const std::pair<const char*, const char*> cases[] = {{"5", "10"}, {"77", "50"}, {"", "10"}, {"42", "42"}};
-    for (const auto& [typed, corrected] : cases) {
+    const std::string point = QLocale().decimalPoint().toStdString();
+    for (const parity::TCountCorrection& c : parity::kCountCorrections) {
         Field()->setFocus();
-        Clear();
-        QTest::keyClicks(Field(), QString::fromLatin1(typed));
+        SetText("", 0, 0);
+        for (const QChar ch : Shared(c.typed, point)) Type(ch);
         Key(Qt::Key_Tab);
         EXPECT_EQ(FocusName(), QStringLiteral("CheckBox1"));
-        EXPECT_EQ(Field()->text(), QString::fromLatin1(corrected)) << typed;
+        EXPECT_EQ(Field()->text(), Shared(c.shown, point)) << c.typed;
     }
 }
 
@@ -120,6 +132,13 @@ TEST_F(CountFieldTest, AssistiveTechnologyReadsTheCountAndItsRange)
 
 TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFiftyAndThePageKeysNot)
 {
+    for (const parity::TCountSteps& c : parity::kCountSteps) {
+        SetText(c.before, 0, 0);
+        for (int i = 0; i < c.presses; ++i) Key(c.up ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(Field()->text(), QString::fromUtf8(c.shown)) << c.before << (c.up ? " up " : " down ") << c.presses;
+        EXPECT_EQ(beeps, 0);
+    }
+    // Only the arrows step: the page keys leave the count as it is.
     struct Case {
         const char* start;
         Qt::Key key;
@@ -127,22 +146,13 @@ TEST_F(CountFieldTest, ArrowsStepByOneWithinTenToFiftyAndThePageKeysNot)
         const char* shown;
     };
     const Case cases[] = {
-        {"10", Qt::Key_Down, 1, "10"},
-        {"10", Qt::Key_Up, 1, "11"},
-        {"49", Qt::Key_Up, 3, "50"},
-        {"50", Qt::Key_Up, 1, "50"},
-        {"50", Qt::Key_Down, 2, "48"},
-        {"5", Qt::Key_Up, 1, "10"},
-        {"", Qt::Key_Up, 1, "11"},
-        // Only the arrows step: the page keys leave the count as it is.
         {"20", Qt::Key_PageUp, 1, "20"},
         {"20", Qt::Key_PageDown, 1, "20"},
         {"49", Qt::Key_PageUp, 2, "49"},
         {"12", Qt::Key_PageDown, 1, "12"},
     };
     for (const Case& c : cases) {
-        Clear();
-        QTest::keyClicks(Field(), QString::fromLatin1(c.start));
+        SetText(c.start, 0, 0);
         for (int i = 0; i < c.presses; ++i) Key(c.key);
         EXPECT_EQ(Field()->text(), QString::fromLatin1(c.shown)) << c.start << " " << c.key;
         EXPECT_EQ(beeps, 0);
@@ -174,28 +184,17 @@ TEST_F(CountFieldTest, StartPressedFromElsewhereStillCorrectsTheField)
 
 TEST_F(CountFieldTest, PastedTextFollowsTheSameRules)
 {
-    struct Case {
-        const char* pasted;
-        const char* shown;
-        int round;
-    };
-    const Case cases[] = {{"7", "7", 10}, {"45", "45", 45}, {"123", "12", 12}, {"x1", "", 10}, {"+", "+", 10}};
-    for (const Case& c : cases) {
+    const std::string point = QLocale().decimalPoint().toStdString();
+    for (const parity::TCountPaste& c : parity::kCountPastes) {
+        SCOPED_TRACE(c.label);
         Click("BitBtn2");
         Field()->setFocus();
-        Clear();
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        SetText(c.before, c.start, c.length);
+        QGuiApplication::clipboard()->setText(Shared(c.pasted, point));
         Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(Field()->text(), QString::fromLatin1(c.shown)) << c.pasted;
-        EXPECT_EQ(RoundLength(), c.round) << c.pasted;
+        EXPECT_EQ(Field()->text(), Shared(c.shown, point));
+        EXPECT_EQ(RoundLength(), c.round);
     }
-}
-
-TEST(CountFieldValue, IsTheTextReadAsAnIntegerOrTen)
-{
-    const std::pair<const char*, int> cases[] = {{"10", 10}, {"5", 5},  {"+7", 7},  {"-3", -3},
-                                                 {"", 10},   {"-", 10}, {"1.", 10}, {"1,", 10}};
-    for (const auto& [text, value] : cases) EXPECT_EQ(TSpinEdit::ValueOf(QString::fromLatin1(text)), value) << text;
 }
 
 } // namespace

@@ -214,26 +214,30 @@ TEST_F(DarkSchemeTest, MessageBoxesStayReadable)
 
 // ---- Screens too small for the given places.
 
-TEST(FittedPlace, KeepsThePlaceWhenTheWindowFitsElseMovesItTheLeastAmount)
+// The window itself is placed inside its frame: the frame's corner goes where
+// the layout's fitting says, the client area lies the frame's left and top
+// widths further in. A frame 4 px wide with a caption 23 px high around it.
+TEST(FittedClientPlace, TheFrameIsFittedAndTheClientAreaLiesInsideIt)
 {
     struct Case {
         const char* label;
-        QRect frame, available;
         QPoint place;
+        QSize client;
+        QMargins frame;
+        QRect available;
+        QPoint expected;
     };
-    const QRect fullHd(0, 0, 1920, 1050);
+    const QMargins frame(4, 23, 4, 4);
     const Case cases[] = {
-        {"fits", {258, 119, 702, 513}, fullHd, {258, 119}},
-        {"fits exactly", {0, 0, 1920, 1050}, fullHd, {0, 0}},
-        {"laptop of 1024 x 600: too low", {258, 119, 708, 540}, {0, 0, 1024, 570}, {258, 30}},
-        {"scale 2 on 1920 x 1080: too far right and low", {258, 119, 1404, 1026}, {0, 0, 960, 510}, {0, 0}},
-        {"too far right by 10", {258, 119, 702, 513}, {0, 0, 950, 700}, {248, 119}},
-        {"too low by 1", {258, 119, 702, 513}, {0, 0, 960, 631}, {258, 118}},
-        {"area beginning below a top panel", {443, 10, 281, 179}, {0, 30, 1024, 570}, {443, 30}},
-        {"left of a second screen's area", {258, 119, 702, 513}, {1920, 0, 1280, 1024}, {1920, 119}},
-        {"wider and taller than the area", {258, 119, 1404, 1026}, {100, 40, 800, 600}, {100, 40}},
+        {"main window where it fits", {258, 119}, {702, 513}, frame, {0, 0, 1280, 1024}, {262, 142}},
+        {"main window on 800 x 600", {258, 119}, {702, 513}, frame, {0, 0, 800, 600}, {94, 83}},
+        {"below a top panel", {258, 10}, {702, 513}, frame, {0, 32, 1280, 992}, {262, 55}},
+        {"no frame reported yet", {258, 119}, {702, 513}, {}, {0, 0, 800, 800}, {98, 119}},
+        {"About window", {443, 183}, {281, 179}, frame, {0, 0, 800, 800}, {447, 206}},
     };
-    for (const Case& c : cases) EXPECT_EQ(FittedPlace(c.frame, c.available), c.place) << c.label;
+    for (const Case& c : cases) {
+        EXPECT_EQ(FittedClientPlace(c.place, c.client, c.frame, c.available), c.expected) << c.label;
+    }
 }
 
 // Both windows, made as the program makes them and shown.

@@ -3,6 +3,8 @@
 
 #include "application.h"
 #include "message_box.h"
+#include "parity_cases.h"
+#include "rules.h"
 #include "window_support.h"
 
 #include <QCoreApplication>
@@ -12,38 +14,6 @@
 
 namespace lumarek::testing {
 namespace {
-
-TEST(ErrorReportText, AddsAFullStopAfterACharacterAboveIt)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"Brak drukarki", "Brak drukarki."},
-        {"Koniec.", "Koniec."},
-        {"Uwaga!", "Uwaga!"},        // '!' lies below '.'
-        {"a-", "a-"},                // '-' lies just below '.'
-        {"ścieżka /", "ścieżka /."}, // '/' lies just above '.'
-        {"strona 2", "strona 2."},
-        {"spacja ", "spacja "},
-        {"zażółć gęślą jaźń", "zażółć gęślą jaźń."},
-        {"", ""},
-    };
-    for (const auto& [message, shown] : cases) {
-        EXPECT_EQ(ErrorReportText(QString::fromUtf8(message)), QString::fromUtf8(shown)) << message;
-    }
-}
-
-TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInTitleCase)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"/usr/bin/lumarek", "lumarek"},
-        {"C:/Program Files/Lumarek/LUMAREK.EXE", "Lumarek"},
-        {"/opt/LuMaRek.bin.old", "Lumarek"},
-        {"/tmp/ŁUK.exe", "Łuk"},
-        {"/tmp/x", "x"},
-    };
-    for (const auto& [path, title] : cases) {
-        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
-    }
-}
 
 TEST(MessageLines, SplitsTheEnginesLinesAtCarriageReturns)
 {
@@ -66,6 +36,43 @@ public:
     }
 };
 
+// An object whose handler fails with the given text, or with no text at all.
+class TThrowingObject : public QObject {
+public:
+    explicit TThrowingObject(const char* message) : message_(message) {}
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (message_) throw std::runtime_error(message_);
+        throw 42;
+    }
+
+private:
+    const char* message_;
+};
+
+// The title is the program file's name as the shared rule makes it.
+QString ExpectedTitle()
+{
+    return QString::fromStdString(rules::ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+TEST(ErrorReport, EverySharedCaseShowsItsTextUnderTheTitleWithAStopIcon)
+{
+    for (const parity::TErrorCase& c : parity::kErrorCases) {
+        SCOPED_TRACE(c.shown);
+        TThrowingObject failing(c.message);
+        TBoxAnswerer answerer(QStringLiteral("OK"));
+        QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(answerer.seen[0].title, ExpectedTitle());
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(answerer.seen[0].buttons, QStringList{QStringLiteral("OK")});
+    }
+}
+
 TEST(ErrorReport, ShowsTheErrorAndTheProgramCarriesOn)
 {
     TFailingObject failing;
@@ -79,7 +86,7 @@ TEST(ErrorReport, ShowsTheErrorAndTheProgramCarriesOn)
     ASSERT_EQ(answerer.seen.size(), 2u);
     for (const TSeenBox& box : answerer.seen) {
         EXPECT_EQ(box.text, QStringLiteral("Nie można otworzyć drukarki."));
-        EXPECT_EQ(box.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        EXPECT_EQ(box.title, ExpectedTitle());
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
     }

@@ -1,9 +1,14 @@
 // A few rendered pixels that pin the window's look.
 
+#include "layout.h"
+#include "o_programie_Unit.h"
+#include "parity_cases.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QImage>
+
+#include <string>
 
 namespace lumarek::testing {
 namespace {
@@ -140,21 +145,13 @@ TEST_F(PixelsTest, GaugeSectorEndsAtItsShareOfTheCircle)
 
 TEST_F(PixelsTest, GaugeWritesItsShareInWholePerCentTruncated)
 {
-    struct Case {
-        int minimum, maximum, progress;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, 56, 22, "39%"}, {0, 11, 7, "63%"},   {0, 3, 2, "66%"}, {0, 10, 10, "100%"}, {0, 50, 50, "100%"},
-        {0, 10, 0, "0%"},   {0, 10, 12, "100%"}, {5, 5, 5, "0%"},  {10, 30, 15, "25%"},
-    };
     auto* gauge = Find<TGauge>("Gauge1");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(gauge);
-    for (const Case& c : cases) {
+    for (const parity::TGaugeCase& c : parity::kGaugeCases) {
         SCOPED_TRACE(::testing::Message() << c.progress << " in " << c.minimum << ".." << c.maximum);
         window.SetGauge(c.minimum, c.maximum, c.progress);
-        EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.text));
-        EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.text));
+        EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.shown));
     }
 }
 
@@ -175,6 +172,57 @@ TEST_F(PixelsTest, PerCentIsWrittenByInvertingWhatLiesBeneath)
         window.SetGauge(0, 10, c.progress);
         EXPECT_EQ(Colours(Shot(), text), c.colours) << c.progress;
     }
+}
+
+// The panel's two bevels, 1 px each: the outer raised (light above and left,
+// shadow below and right), the inner lowered (the other way round).
+TEST_F(PixelsTest, PanelHasARaisedOuterAndALoweredInnerBevel)
+{
+    const QRgb highlight = qRgb(0xFF, 0xFF, 0xFF);
+    const QRgb shadow = qRgb(0xAC, 0xA8, 0x99);
+    const QImage panel = Find("Panel1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(panel.size(), QSize(689, 409));
+    const int w = panel.width(), h = panel.height();
+    struct Case {
+        const char* label;
+        QPoint at;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"outer, left", {0, 200}, highlight},      {"outer, top", {300, 0}, highlight},
+        {"outer, right", {w - 1, 200}, shadow},    {"outer, bottom", {300, h - 1}, shadow},
+        {"inner, left", {1, 200}, shadow},         {"inner, top", {300, 1}, shadow},
+        {"inner, right", {w - 2, 200}, highlight}, {"inner, bottom", {300, h - 2}, highlight},
+        {"face inside", {2 + 2, 200}, kFace},
+    };
+    for (const Case& c : cases) EXPECT_EQ(panel.pixel(c.at), c.colour) << c.label;
+}
+
+// Every coloured text keeps its colour when the window is not the active one,
+// as while the About window is open over it.
+TEST_F(PixelsTest, LabelsKeepTheirColoursWhileAnotherWindowIsActive)
+{
+    TFO_programie about(&window);
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    ASSERT_FALSE(window.isActiveWindow());
+    int coloured = 0;
+    for (const layout::TControl& c : layout::MainWindowControls()) {
+        if ((c.Kind != layout::TKind::Label && c.Kind != layout::TKind::CheckBox) ||
+            c.Colour.System != layout::TSystemColour::None) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(c.Name));
+        auto* control = Find(std::string(c.Name).c_str());
+        const QColor expected(c.Colour.R, c.Colour.G, c.Colour.B);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(control->palette().color(group, control->foregroundRole()), expected) << group;
+        }
+        ++coloured;
+    }
+    EXPECT_EQ(coloured, 26); // the eight of the pairs, SKUTECZNOŚĆ, twelve help lines, five check boxes
+    about.hide();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // STOP, the keyboard, the answer buttons' places and what assistive technology sees.
 
 #include "fake_printers.h"
+#include "message_box.h"
+#include "parity_cases.h"
 #include "pdf_read_back.h"
 #include "window_support.h"
 
@@ -543,6 +545,51 @@ TEST_F(WindowTest, AboutWindowOpensModally)
     Click("Button1");
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(WindowTest, BothCopiesOfTheQuestionNumberShowWhileARoundRuns)
+{
+    Click("BitBtn1");
+    for (const char* label : {"Label9", "Label10"}) EXPECT_TRUE(Find(label)->isVisible()) << label;
+    EXPECT_EQ(Text("Label9"), Text("Label10"));
+    Click("BitBtn2");
+    for (const char* label : {"Label9", "Label10"}) EXPECT_FALSE(Find(label)->isVisible()) << label;
+}
+
+TEST_F(WindowTest, SummaryOffersTheCertificateFromEightyOnePerCent)
+{
+    for (const parity::TSummaryCase& c : parity::kSummaryCases) {
+        SCOPED_TRACE(::testing::Message() << c.correct << " of " << c.count);
+        Click("BitBtn2");
+        Find<TSpinEdit>("SpinEdit1")->SetValue(c.count);
+        messages.clear();
+        Click("BitBtn1");
+        for (int q = 1; q <= c.count; ++q) Click(window.AnswerButton(q <= c.correct ? RightButton() : WrongButton()));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].buttons, c.okAndCancel ? TMessageButtons::OkCancel : TMessageButtons::Ok);
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Twoja skuteczność to: %1 %").arg(c.percent)))
+            << messages[0].text.toStdString();
+    }
+}
+
+// The real message box: OK is its default, so Enter takes it, with or without Cancel beside it.
+TEST(SummaryBox, EnterTakesOk)
+{
+    for (const TMessageButtons buttons : {TMessageButtons::OkCancel, TMessageButtons::Ok}) {
+        QString defaultCaption;
+        QTimer press;
+        press.setInterval(5);
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            press.stop();
+            defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        press.start();
+        EXPECT_EQ(ShowMessageBox(nullptr, QStringLiteral("Zakończono test"), buttons), TMessageResult::Ok);
+        EXPECT_EQ(defaultCaption, QStringLiteral("OK"));
+    }
 }
 
 } // namespace
