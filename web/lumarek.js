@@ -282,37 +282,23 @@ var Module = (function () {
       let data = e.data;
       if (data == null && e.dataTransfer) data = e.dataTransfer.getData('text/plain');
       if (data == null) return;
-      const sep = decimalSeparator.codePointAt(0);
-      if (e.inputType === 'insertFromPaste' || e.inputType === 'insertFromDrop') {
-        // A paste goes in as far as the field has room, or not at all.
-        e.preventDefault();
-        const before = Array.from(input.value);
-        const start = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
-        const length = Array.from(input.value.slice(input.selectionStart || 0, input.selectionEnd || 0)).length;
-        const ptr = c('lmk_count_pasted', 'number', ['string', 'number', 'number', 'string', 'number'],
-          [input.value, start, length, data, sep]);
-        if (!ptr) { refuse(input); return; }
-        const after = Module.UTF8ToString(ptr);
-        Module._free(ptr);
-        // The caret after what was pasted.
-        const caret = Math.min(Array.from(after).length, start + Math.max(0, Array.from(after).length - before.length + length));
-        showCount(input, after);
-        const at = Array.from(after).slice(0, caret).join('').length;
-        input.setSelectionRange(at, at);
-        return;
-      }
-      for (const ch of data) {
-        if (!c('lmk_count_allowed', 'number', ['number', 'number'], [ch.codePointAt(0), sep])) {
-          e.preventDefault();
-          refuse(input);
-          return;
-        }
-      }
-      const selected = (input.selectionEnd || 0) - (input.selectionStart || 0);
-      if (Array.from(input.value).length - selected + Array.from(data).length > length) {
-        e.preventDefault();
-        refuse(input);
-      }
+      // Typed or pasted, the text goes in as far as the field has room, or not at all
+      // (the shared rule); a key whose character finds no room is refused.
+      e.preventDefault();
+      const before = Array.from(input.value);
+      const start = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
+      const selected = Array.from(input.value.slice(input.selectionStart || 0, input.selectionEnd || 0)).length;
+      const ptr = c('lmk_count_pasted', 'number', ['string', 'number', 'number', 'string', 'number'],
+        [input.value, start, selected, data, decimalSeparator.codePointAt(0)]);
+      if (!ptr) { refuse(input); return; }
+      const after = Module.UTF8ToString(ptr);
+      Module._free(ptr);
+      const inserted = Array.from(after).length - (before.length - selected);
+      showCount(input, after);
+      const at = Array.from(after).slice(0, start + inserted).join('').length;
+      input.setSelectionRange(at, at);
+      const typing = e.inputType !== 'insertFromPaste' && e.inputType !== 'insertFromDrop';
+      if (typing && inserted < Array.from(data).length) refuse(input);
     });
     // A browser that changes the text without asking first: what the rules refuse is taken back.
     input.lumarekLast = input.value;
