@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the program for the web browser, one file with everything inside:
+#   dist/lumarek-<version>.html   opens from a USB stick, a shared folder or a web site
+#
+#   scripts/build-web.sh
+#
+# The engine, the layout table and the page's window binding are compiled to
+# WebAssembly with Debian's Emscripten (build-web/); the pictures are keyed to
+# transparency where the desktop draws them transparent, and everything is
+# inlined into one page that fetches nothing and stores nothing.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/common.sh
+source "$here/common.sh"
+
+lumarek_install_packages "${LUMAREK_WEB_BUILD_PACKAGES[@]}"
+cd "$LUMAREK_ROOT"
+# Debian's Emscripten finds its Node modules there, whichever Node runs it.
+export NODE_PATH=/usr/share/nodejs
+
+version=$(sed -n 's/^project(Lumarek VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+build="$LUMAREK_ROOT/build-web"
+dist="$LUMAREK_ROOT/dist"
+page="$dist/lumarek-$version.html"
+
+echo "== [web] build of Lumarek $version with $(emcc --version | head -n 1)"
+emcmake cmake -S "$LUMAREK_ROOT/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLUMAREK_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# The pictures: the logo and the START button's picture transparent where they
+# have the colour of their bottom-left pixel, as the desktop draws them.
+pictures="$build/pictures"
+mkdir -p "$pictures"
+keyed() {
+  local from=$1 to=$2 key height
+  height=$(identify -format '%h' "$from")
+  key=$(convert "$from" -format "%[pixel:p{0,$((height - 1))}]" info:)
+  convert "$from" -transparent "$key" -strip -define png:compression-level=9 "$to"
+}
+keyed resources/logo.png "$pictures/logo.png"
+keyed resources/logo@2x.png "$pictures/logo@2x.png"
+keyed resources/start.png "$pictures/start.png"
+keyed resources/start@2x.png "$pictures/start@2x.png"
+# The certificate picture is grey throughout: one grey channel is all it needs.
+convert resources/certificate.png -strip -colorspace Gray -type Grayscale -define png:compression-level=9 \
+  "$pictures/certificate.png"
+
+mkdir -p "$dist"
+python3 web/assemble.py web/page.html web/lumarek.css web/lumarek.js "$build/lumarek.js" "$pictures" "$version" \
+  "$page"
+size=$(stat -c %s "$page")
+echo "Wrote ${page#"$LUMAREK_ROOT"/} ($size bytes, $(gzip -9 -c "$page" | wc -c) compressed)"
+limit=$((400 * 1024))
+if [ "$size" -ge "$limit" ]; then
+  echo "The page is $size bytes: more than the $limit it may have" >&2
+  exit 1
+fi

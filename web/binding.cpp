@@ -1,0 +1,481 @@
+// The page's window: the quiz engine's window interface over the page's
+// elements, and the shared layout and rules handed to the page's script.
+//
+// The script builds the page from the layout table this file gives it, draws,
+// and forwards clicks and keys; everything the program decides (the round, the
+// texts, the gauge's per cent, the count field's rules, the certificate page)
+// is decided here, by the engine and the layout library.
+
+#include "certificate_page.h"
+#include "layout.h"
+#include "quiz.h"
+#include "rules.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What the page's script offers the window (web/lumarek.js, the object Module.ui).
+// clang-format off
+EM_JS(void, js_set_text, (const char* name, const char* text), {
+    Module.ui.setText(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, js_set_visible, (const char* name, int visible), {
+    Module.ui.setVisible(UTF8ToString(name), visible !== 0);
+});
+EM_JS(void, js_set_enabled, (const char* name, int enabled), {
+    Module.ui.setEnabled(UTF8ToString(name), enabled !== 0);
+});
+EM_JS(void, js_set_top, (const char* name, int top), {
+    Module.ui.setTop(UTF8ToString(name), top);
+});
+EM_JS(void, js_set_gauge, (int percent, const char* text), {
+    Module.ui.setGauge(percent, UTF8ToString(text));
+});
+EM_JS(char*, js_count_text, (), {
+    return allocateUTF8(Module.ui.countText());
+});
+EM_JS(int, js_checked, (const char* name), {
+    return Module.ui.checked(UTF8ToString(name)) ? 1 : 0;
+});
+EM_JS(int, js_text_height, (int pixels), {
+    return Module.ui.textHeight(pixels);
+});
+EM_JS(int, js_today, (), {
+    const now = new Date();
+    return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+});
+// A refused printout: 1 with its text in *message, 2 for an error without a text; 0 when printed.
+EM_JS(int, js_print_certificate, (const char* page, char** message), {
+    const failure = Module.ui.printCertificate(JSON.parse(UTF8ToString(page)));
+    if (!failure) return 0;
+    if (failure.message === null) return 2;
+    HEAPU32[message >> 2] = allocateUTF8(failure.message);
+    return 1;
+});
+EM_JS(char*, js_page_file, (), {
+    return allocateUTF8(Module.ui.pageFile());
+});
+EM_ASYNC_JS(int, js_show_message, (const char* text, int okCancel), {
+    return await Module.ui.showMessage(UTF8ToString(text), okCancel !== 0);
+});
+EM_ASYNC_JS(void, js_show_report, (const char* caption, const char* text), {
+    await Module.ui.showReport(UTF8ToString(caption), UTF8ToString(text));
+});
+// clang-format on
+
+namespace lumarek::web {
+
+namespace {
+
+std::string Json(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::u32string FromUtf8(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        out += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u32string_view text)
+{
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string Json(bool value) { return value ? "true" : "false"; }
+std::string Json(int value) { return std::to_string(value); }
+
+std::string Colour(const layout::TColour& colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour.Rgb()));
+    return text;
+}
+
+const char* KindName(layout::TKind kind)
+{
+    switch (kind) {
+    case layout::TKind::Rectangle:
+        return "Rectangle";
+    case layout::TKind::Circle:
+        return "Circle";
+    case layout::TKind::RoundRect:
+        return "RoundRect";
+    case layout::TKind::Picture:
+        return "Picture";
+    case layout::TKind::Label:
+        return "Label";
+    case layout::TKind::Link:
+        return "Link";
+    case layout::TKind::Gauge:
+        return "Gauge";
+    case layout::TKind::Bevel:
+        return "Bevel";
+    case layout::TKind::Panel:
+        return "Panel";
+    case layout::TKind::Button:
+        return "Button";
+    case layout::TKind::PictureButton:
+        return "PictureButton";
+    case layout::TKind::CheckBox:
+        return "CheckBox";
+    case layout::TKind::SpinEdit:
+        return "SpinEdit";
+    case layout::TKind::AnswerButton:
+        return "AnswerButton";
+    }
+    return "";
+}
+
+const char* PictureName(layout::TPicture picture)
+{
+    switch (picture) {
+    case layout::TPicture::None:
+        return "";
+    case layout::TPicture::Logo:
+        return "logo";
+    case layout::TPicture::Start:
+        return "start";
+    case layout::TPicture::Certificate:
+        return "certificate";
+    }
+    return "";
+}
+
+std::string Font(const layout::TFont& font)
+{
+    return "{\"family\":" + Json(font.Family) + ",\"pixels\":" + Json(font.Pixels) + ",\"bold\":" + Json(font.Bold) +
+           ",\"italic\":" + Json(font.Italic) + ",\"underline\":" + Json(font.Underline) + "}";
+}
+
+// Which label names a control that has no caption of its own.
+std::string_view NamedBy(std::string_view name)
+{
+    if (name == "SpinEdit1") return "Label3";
+    if (name == "Gauge1") return "Label2";
+    return {};
+}
+
+std::string Controls(std::span<const layout::TControl> controls)
+{
+    std::string out = "[";
+    for (const layout::TControl& c : controls) {
+        if (out.size() > 1) out += ',';
+        out += "{\"name\":" + Json(c.Name) + ",\"kind\":" + Json(std::string_view(KindName(c.Kind))) +
+               ",\"parent\":" + Json(c.Parent) + ",\"left\":" + Json(c.Left) + ",\"top\":" + Json(c.Top) +
+               ",\"width\":" + Json(c.Width) + ",\"height\":" + Json(c.Height) + ",\"text\":" + Json(c.Text) +
+               ",\"font\":" + Font(c.Font) + ",\"colour\":" + Json(Colour(c.Colour)) +
+               ",\"hatch\":" + Json(c.Fill == layout::TFill::CrossHatch) + ",\"corner\":" + Json(c.Corner) +
+               ",\"opaque\":" + Json(c.Opaque) + ",\"visible\":" + Json(c.Visible) + ",\"enabled\":" + Json(c.Enabled) +
+               ",\"tab\":" + Json(c.TabOrder) + ",\"picture\":" + Json(std::string_view(PictureName(c.Picture))) +
+               ",\"stacking\":" + Json(c.Stacking) + ",\"windowed\":" + Json(layout::Windowed(c.Kind)) +
+               ",\"light\":" + Json(c.Emboss == layout::TEmboss::Light) + ",\"namedBy\":" + Json(NamedBy(c.Name)) + "}";
+    }
+    return out + "]";
+}
+
+std::string Window(const layout::TWindow& w)
+{
+    return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"width\":" + Json(w.ClientWidth) +
+           ",\"height\":" + Json(w.ClientHeight) + ",\"font\":" + Font(w.Font) + "}";
+}
+
+// What the browser throws without a text.
+struct TUntoldError {};
+
+// The page's main window for the engine.
+class TWebWindow final : public IQuizWindow {
+public:
+    int QuestionCount() const override
+    {
+        char* text = js_count_text();
+        const int value = rules::CountValue(text);
+        std::free(text);
+        return value;
+    }
+    bool CheckBoxChecked(int number) const override
+    {
+        return js_checked(("CheckBox" + std::to_string(number)).c_str()) != 0;
+    }
+    void SetPanelVisible(bool visible) override
+    {
+        js_set_visible("Panel1", visible ? 1 : 0);
+        // STOP and DALEJ lie under the panel: they are pressed only while a round runs.
+        js_set_enabled("BitBtn2", visible ? 0 : 1);
+        js_set_enabled("BitBtn3", visible ? 0 : 1);
+    }
+    void SetQuestionNumberText(const std::string& text) override
+    {
+        js_set_text("Label10", text.c_str());
+        js_set_text("Label9", text.c_str());
+    }
+    void SetQuestionNumberVisible(bool visible) override
+    {
+        js_set_visible("Label9", visible ? 1 : 0);
+        js_set_visible("Label10", visible ? 1 : 0);
+    }
+    void SetQuestionText(const std::string& text) override
+    {
+        js_set_text("Label7", text.c_str());
+        js_set_text("Label8", text.c_str());
+    }
+    void SetAnswerCaption(int button, const std::string& caption) override
+    {
+        js_set_text(layout::AnswerButtonName(button).c_str(), caption.c_str());
+    }
+    void SetAnswerVisible(int button, bool visible) override
+    {
+        js_set_visible(layout::AnswerButtonName(button).c_str(), visible ? 1 : 0);
+    }
+    void SetAnswerTop(int button, int top) override { js_set_top(layout::AnswerButtonName(button).c_str(), top); }
+    void SetGauge(int minimum, int maximum, int progress) override
+    {
+        const int percent = rules::GaugePercent(minimum, maximum, ProgressInRange(minimum, maximum, progress));
+        js_set_gauge(percent, rules::GaugeText(percent).c_str());
+    }
+    TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
+    {
+        return js_show_message(text.c_str(), buttons == TMessageButtons::OkCancel ? 1 : 0) != 0
+                   ? TMessageResult::Ok
+                   : TMessageResult::Cancel;
+    }
+    void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
+                          const std::string& range) override;
+};
+
+// The print page: A4 in CSS pixels (96 to the inch), a whole number of them.
+constexpr int kPageWidth = 793;
+constexpr int kPageHeight = 1122;
+constexpr int kPagePixelsPerInch = 96;
+
+// The date as a Polish short date, day.month.year, whatever the browser's language.
+std::string PolishDate(int yyyymmdd)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", yyyymmdd % 100, yyyymmdd / 100 % 100, yyyymmdd / 10000);
+    return text;
+}
+
+void TWebWindow::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
+                                  const std::string& range)
+{
+    const int namePixels = page::FontPixels(kNamePointSize, kPagePixelsPerInch);
+    const int linePixels = page::FontPixels(kLinePointSize, kPagePixelsPerInch);
+    const page::TPageLayout placed = page::PageLayout(kPageWidth, kPageHeight, js_text_height(linePixels));
+    const auto texts = page::Texts(name, grade, scope, range, PolishDate(js_today()));
+    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"picture\":[" +
+                       Json(placed.Picture.Left) + "," + Json(placed.Picture.Top) + "," + Json(placed.Picture.Right) +
+                       "," + Json(placed.Picture.Bottom) + "],\"lines\":[";
+    for (int i = 0; i < kCertificateLines; ++i) {
+        const auto& at = placed.LineTops[static_cast<std::size_t>(i)];
+        if (i > 0) json += ',';
+        json += "{\"x\":" + Json(at.X) + ",\"y\":" + Json(at.Y) +
+                ",\"pixels\":" + Json(i == 0 ? namePixels : linePixels) +
+                ",\"text\":" + Json(texts[static_cast<std::size_t>(i)]) + "}";
+    }
+    json += "]}";
+    char* failure = nullptr;
+    switch (js_print_certificate(json.c_str(), &failure)) {
+    case 0:
+        return;
+    case 1: {
+        const std::string message(failure);
+        std::free(failure);
+        throw std::runtime_error(message);
+    }
+    default:
+        throw TUntoldError{};
+    }
+}
+
+struct TProgram {
+    TWebWindow window;
+    TQuizRandom random;
+    TSystemClock clock;
+    TQuiz quiz{window, random, clock};
+};
+
+std::unique_ptr<TProgram>& Program()
+{
+    static std::unique_ptr<TProgram> program;
+    return program;
+}
+
+// An error that leaves a handler is reported in the standard error box,
+// captioned with the program's title, and the program carries on.
+template <typename Handler>
+void Handle(Handler handler)
+{
+    std::string message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& error) {
+        message = error.what();
+    } catch (...) {
+        message = rules::kUnknownError;
+    }
+    // The program file's title; a page opened by its folder's address has no file
+    // name, and takes the main window's caption.
+    char* file = js_page_file();
+    std::string caption = rules::ApplicationTitle(file);
+    std::free(file);
+    if (caption.empty()) caption = layout::MainWindow().Caption;
+    js_show_report(caption.c_str(), rules::ErrorReportText(message).c_str());
+}
+
+} // namespace
+
+} // namespace lumarek::web
+
+using lumarek::web::Program;
+
+extern "C" {
+
+// The layout table, the About window's addresses and the page's fixed sizes, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
+{
+    using namespace lumarek;
+    using namespace lumarek::web;
+    static const std::string json = [] {
+        const layout::TAboutTexts& about = layout::AboutTexts();
+        return "{\"main\":" + Window(layout::MainWindow()) + ",\"about\":" + Window(layout::AboutWindow()) +
+               ",\"mainControls\":" + Controls(layout::MainWindowControls()) +
+               ",\"aboutControls\":" + Controls(layout::AboutWindowControls()) +
+               ",\"colours\":{\"buttonFace\":" + Json(Colour(layout::kButtonFace)) +
+               ",\"threeDLight\":" + Json(Colour(layout::kThreeDLight)) + ",\"disc\":" + Json(Colour(layout::kDisc)) +
+               ",\"shadow\":" + Json(Colour(layout::kThreeDShadow)) +
+               ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) +
+               "},\"links\":{\"Label5\":" + Json(about.Website) +
+               ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) + "}}";
+    }();
+    return json.c_str();
+}
+
+// Makes the window's engine: the prefix table filled, the answer buttons at their places.
+EMSCRIPTEN_KEEPALIVE void lmk_create()
+{
+    Program() = std::make_unique<lumarek::web::TProgram>();
+    Program()->quiz.FormCreate();
+    // The gauge's values before the first START, which the panel covers.
+    const auto& quiz = Program()->quiz;
+    Program()->window.SetGauge(0, quiz.GaugeMax(), quiz.Score());
+}
+
+// A click on a control of the main window, by its name.
+EMSCRIPTEN_KEEPALIVE void lmk_click(const char* name)
+{
+    const std::string_view control(name);
+    auto& quiz = Program()->quiz;
+    lumarek::web::Handle([&] {
+        if (control == "BitBtn1") {
+            quiz.BitBtn1Click();
+        } else if (control == "BitBtn2") {
+            quiz.BitBtn2Click();
+        } else if (control == "BitBtn3") {
+            quiz.BitBtn3Click();
+        } else if (const auto answer = lumarek::layout::AnswerButtonNumber(control)) {
+            quiz.AnswerClick(*answer);
+        }
+    });
+}
+
+// The count field's rules.
+EMSCRIPTEN_KEEPALIVE int lmk_count_allowed(int character, int decimalSeparator)
+{
+    return lumarek::rules::CountCharacterAllowed(static_cast<char32_t>(character),
+                                                 static_cast<char32_t>(decimalSeparator))
+               ? 1
+               : 0;
+}
+// What a paste leaves in the count field, or nothing (a null pointer) when it is refused.
+// Positions count characters. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* lmk_count_pasted(const char* text, int selectionStart, int selectionLength,
+                                            const char* pasted, int decimalSeparator)
+{
+    using lumarek::web::FromUtf8;
+    const auto result = lumarek::rules::CountPasted(FromUtf8(text), static_cast<std::size_t>(selectionStart),
+                                                    static_cast<std::size_t>(selectionLength), FromUtf8(pasted),
+                                                    static_cast<char32_t>(decimalSeparator));
+    if (!result) return nullptr;
+    const std::string utf8 = lumarek::web::ToUtf8(*result);
+    char* out = static_cast<char*>(std::malloc(utf8.size() + 1));
+    std::memcpy(out, utf8.c_str(), utf8.size() + 1);
+    return out;
+}
+
+// Shows a range and a progress on the gauge, as the round does: for the page's tests.
+EMSCRIPTEN_KEEPALIVE void lmk_show_gauge(int minimum, int maximum, int progress)
+{
+    Program()->window.SetGauge(minimum, maximum, progress);
+}
+
+EMSCRIPTEN_KEEPALIVE int lmk_count_length() { return lumarek::rules::kCountLength; }
+EMSCRIPTEN_KEEPALIVE int lmk_count_value(const char* text) { return lumarek::rules::CountValue(text); }
+EMSCRIPTEN_KEEPALIVE int lmk_count_corrected(int value) { return lumarek::rules::CountCorrected(value); }
+EMSCRIPTEN_KEEPALIVE int lmk_count_stepped(int value, int steps) { return lumarek::rules::CountStepped(value, steps); }
+EMSCRIPTEN_KEEPALIVE int lmk_count_minimum() { return lumarek::rules::kCountMinimum; }
+EMSCRIPTEN_KEEPALIVE int lmk_count_maximum() { return lumarek::rules::kCountMaximum; }
+
+// Where the gauge's per-cent text begins along a side.
+EMSCRIPTEN_KEEPALIVE int lmk_gauge_text_offset(int side, int extent)
+{
+    return lumarek::rules::GaugeTextOffset(side, extent);
+}
+
+} // extern "C"

@@ -1,0 +1,761 @@
+// Lumarek in the browser: the page's front end. It builds the windows from the
+// layout table that the program hands it (lmk_layout), draws them, and forwards
+// clicks and keys to the program; every text, place and rule comes from there.
+// Copyright: see the program's licence (GNU GPL, version 3 or later).
+'use strict';
+
+var Module = (function () {
+  const pictures = window.LUMAREK_PICTURES || {};
+  const ui = {};
+  const main = {}; // the main window's elements by name
+  let table = null;
+  let stage = null;
+  let screen = null;
+  let app = null;
+  let busy = false;
+  let openDialogs = 0;
+
+  function c(name) {
+    return Module.ccall.apply(null, arguments);
+  }
+
+  function fontStack(family) {
+    return '"' + family + '", "Liberation Sans", sans-serif';
+  }
+
+  function applyFont(el, font) {
+    el.style.fontFamily = fontStack(font.family);
+    el.style.fontSize = font.pixels + 'px';
+    el.style.fontWeight = font.bold ? 'bold' : 'normal';
+    el.style.fontStyle = font.italic ? 'italic' : 'normal';
+    el.style.textDecoration = font.underline ? 'underline' : 'none';
+  }
+
+  function place(el, control, z) {
+    el.style.left = control.left + 'px';
+    el.style.top = control.top + 'px';
+    if (control.width) el.style.width = control.width + 'px';
+    if (control.height) el.style.height = control.height + 'px';
+    el.style.zIndex = String(z);
+  }
+
+  function img(picture, width, height) {
+    const p = pictures[picture];
+    const el = document.createElement('img');
+    el.alt = '';
+    el.draggable = false;
+    if (p) {
+      el.src = p.x1;
+      if (p.x2) el.srcset = p.x1 + ' 1x, ' + p.x2 + ' 2x';
+    }
+    el.width = width;
+    el.height = height;
+    return el;
+  }
+
+  // A cross-hatch in the given colour over the button face, its lines at row 3
+  // and column 4 of every eight by eight pixels of the window.
+  const hatchTiles = {};
+  function hatch(el, colour, windowLeft, windowTop) {
+    if (!hatchTiles[colour]) {
+      // One tile of eight by eight pixels, drawn pixel for pixel.
+      const tile = document.createElement('canvas');
+      tile.width = tile.height = 8;
+      const g = tile.getContext('2d');
+      g.fillStyle = table.colours.buttonFace;
+      g.fillRect(0, 0, 8, 8);
+      g.fillStyle = colour;
+      g.fillRect(0, 3, 8, 1);
+      g.fillRect(4, 0, 1, 8);
+      hatchTiles[colour] = 'url(' + tile.toDataURL('image/png') + ')';
+    }
+    el.style.backgroundColor = table.colours.buttonFace;
+    el.style.backgroundImage = hatchTiles[colour];
+    el.style.backgroundSize = '8px 8px';
+    el.style.imageRendering = 'pixelated';
+    const mod = function (v) { return ((v % 8) + 8) % 8; };
+    el.style.backgroundPosition = mod(-windowLeft) + 'px ' + mod(-windowTop) + 'px';
+  }
+
+  function offsetOf(control) {
+    if (control.parent === table.main.name || control.parent === table.about.name) return [0, 0];
+    const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
+    return [parent.left, parent.top];
+  }
+
+  function beep() {
+    try {
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContext) return;
+      const audio = ui.audio || (ui.audio = new AudioContext());
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      gain.gain.value = 0.05;
+      tone.frequency.value = 880;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (e) { /* a page without sound refuses silently */ }
+  }
+
+  // --- controls
+
+  function makeShape(control, z) {
+    const el = document.createElement('div');
+    el.className = 'shape';
+    let left = control.left, top = control.top, width = control.width, height = control.height;
+    if (control.kind === 'Circle') {
+      const side = Math.min(width, height);
+      left += Math.floor((width - side) / 2);
+      top += Math.floor((height - side) / 2);
+      width = height = side;
+      el.style.borderRadius = '50%';
+    } else if (control.kind === 'RoundRect') {
+      el.style.borderRadius = control.corner / 2 + 'px';
+    }
+    place(el, { left: left, top: top, width: width, height: height }, z);
+    const at = offsetOf(control);
+    if (control.hatch) hatch(el, control.colour, at[0] + left, at[1] + top);
+    else el.style.backgroundColor = control.colour;
+    return el;
+  }
+
+  function makeLabel(control, z) {
+    const el = document.createElement('div');
+    el.className = 'label';
+    el.textContent = control.text;
+    applyFont(el, control.font);
+    el.style.color = control.colour;
+    if (control.opaque) el.style.backgroundColor = table.colours.buttonFace;
+    if (control.light) el.setAttribute('aria-hidden', 'true');
+    place(el, control, z);
+    return el;
+  }
+
+  function makeButton(control, z) {
+    const el = document.createElement('button');
+    el.type = 'button';
+    el.className = 'button';
+    applyFont(el, control.font);
+    if (control.picture) {
+      el.appendChild(img(control.picture, 17, 16));
+      const caption = document.createElement('span');
+      caption.textContent = control.text;
+      el.appendChild(caption);
+      el.setAttribute('aria-label', control.text.trim());
+    } else {
+      el.textContent = control.text;
+    }
+    place(el, control, z);
+    return el;
+  }
+
+  function makeCheckBox(control, z) {
+    const box = document.createElement('label');
+    box.className = 'check';
+    applyFont(box, control.font);
+    box.style.color = control.colour;
+    place(box, control, z);
+    // A face wider than the classic one widens the box to its caption, as on the desktop.
+    box.style.width = 'max-content';
+    box.style.minWidth = control.width + 'px';
+    const input = document.createElement('input');
+    input.type = 'checkbox';
+    const caption = document.createElement('span');
+    caption.textContent = control.text;
+    box.appendChild(input);
+    box.appendChild(caption);
+    return { outer: box, control: input };
+  }
+
+  function makeSpinEdit(control, z) {
+    const box = document.createElement('div');
+    box.className = 'spin';
+    place(box, control, z);
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.inputMode = 'numeric';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    input.setAttribute('role', 'spinbutton');
+    input.setAttribute('aria-valuemin', String(c('lmk_count_minimum', 'number', [], [])));
+    input.setAttribute('aria-valuemax', String(c('lmk_count_maximum', 'number', [], [])));
+    input.value = control.text;
+    input.dataset.refused = '0';
+    applyFont(input, control.font);
+    box.appendChild(input);
+    const arrows = document.createElement('div');
+    arrows.className = 'arrows';
+    arrows.setAttribute('aria-hidden', 'true');
+    [['up', 1], ['down', -1]].forEach(function (a) {
+      const arrow = document.createElement('div');
+      arrow.className = 'arrow ' + a[0];
+      arrow.dataset.arrow = a[0];
+      arrow.addEventListener('mousedown', function (e) { e.preventDefault(); input.focus(); });
+      arrow.addEventListener('click', function () { stepCount(input, a[1]); });
+      arrows.appendChild(arrow);
+    });
+    box.appendChild(arrows);
+    countRules(input);
+    return { outer: box, control: input };
+  }
+
+  function makeBevel(control, z) {
+    const el = document.createElement('div');
+    el.className = 'bevel';
+    place(el, control, z);
+    return el;
+  }
+
+  function makePanel(control, z) {
+    const el = document.createElement('div');
+    el.className = 'panel';
+    place(el, control, z);
+    return el;
+  }
+
+  function makePicture(control, z) {
+    const el = img(control.picture, control.width, control.height);
+    el.className = 'picture';
+    place(el, control, z);
+    return el;
+  }
+
+  function makeGauge(control, z) {
+    const el = document.createElement('canvas');
+    el.className = 'gauge';
+    el.setAttribute('role', 'progressbar');
+    el.setAttribute('aria-valuemin', '0');
+    el.setAttribute('aria-valuemax', '100');
+    place(el, control, z);
+    el.lumarekFont = control.font;
+    el.lumarekColour = control.colour;
+    return el;
+  }
+
+  // --- the count field's keys, through the program's rules
+
+  let decimalSeparator = '.';
+  try {
+    const part = new Intl.NumberFormat().formatToParts(1.5).find(function (p) { return p.type === 'decimal'; });
+    if (part) decimalSeparator = part.value;
+  } catch (e) { /* the browser's default */ }
+
+  function refuse(input) {
+    input.dataset.refused = String(Number(input.dataset.refused) + 1);
+    beep();
+  }
+
+  function countValueOf(text) {
+    return c('lmk_count_value', 'number', ['string'], [text]);
+  }
+
+  function showCount(input, text) {
+    input.value = text;
+    input.lumarekLast = text;
+    input.setAttribute('aria-valuenow', String(countValueOf(text)));
+  }
+
+  function stepCount(input, steps) {
+    if (input.disabled) return;
+    showCount(input, String(c('lmk_count_stepped', 'number', ['number', 'number'], [countValueOf(input.value), steps])));
+  }
+
+  function correctCount(input) {
+    showCount(input, String(c('lmk_count_corrected', 'number', ['number'], [countValueOf(input.value)])));
+  }
+
+  function countRules(input) {
+    const length = c('lmk_count_length', 'number', [], []);
+    input.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        refuse(input);
+      } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+        e.preventDefault();
+        stepCount(input, e.key === 'ArrowUp' ? 1 : -1);
+      }
+    });
+    input.addEventListener('beforeinput', function (e) {
+      input.lumarekLast = input.value;
+      if (!e.inputType || e.inputType.indexOf('insert') !== 0) return;
+      let data = e.data;
+      if (data == null && e.dataTransfer) data = e.dataTransfer.getData('text/plain');
+      if (data == null) return;
+      // Typed or pasted, the text goes in as far as the field has room, or not at all
+      // (the shared rule); a key whose character finds no room is refused.
+      e.preventDefault();
+      const before = Array.from(input.value);
+      const start = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
+      const selected = Array.from(input.value.slice(input.selectionStart || 0, input.selectionEnd || 0)).length;
+      const ptr = c('lmk_count_pasted', 'number', ['string', 'number', 'number', 'string', 'number'],
+        [input.value, start, selected, data, decimalSeparator.codePointAt(0)]);
+      if (!ptr) { refuse(input); return; }
+      const after = Module.UTF8ToString(ptr);
+      Module._free(ptr);
+      const inserted = Array.from(after).length - (before.length - selected);
+      showCount(input, after);
+      const at = Array.from(after).slice(0, start + inserted).join('').length;
+      input.setSelectionRange(at, at);
+      const typing = e.inputType !== 'insertFromPaste' && e.inputType !== 'insertFromDrop';
+      if (typing && inserted < Array.from(data).length) refuse(input);
+    });
+    // A browser that changes the text without asking first: what the rules refuse is taken back.
+    input.lumarekLast = input.value;
+    input.addEventListener('input', function () {
+      const sep = decimalSeparator.codePointAt(0);
+      const chars = Array.from(input.value);
+      const allowed = chars.length <= length && chars.every(function (ch) {
+        return c('lmk_count_allowed', 'number', ['number', 'number'], [ch.codePointAt(0), sep]) !== 0;
+      });
+      if (!allowed) {
+        input.value = input.lumarekLast;
+        refuse(input);
+      }
+      showCount(input, input.value);
+    });
+    input.addEventListener('blur', function () { correctCount(input); });
+  }
+
+  // --- building the main window
+
+  function build() {
+    table = JSON.parse(c('lmk_layout', 'string', [], []));
+    document.title = table.main.caption;
+    stage = document.getElementById('stage');
+    screen = document.getElementById('screen');
+    app = document.createElement('div');
+    app.id = 'app';
+    app.tabIndex = -1;
+    app.style.width = table.main.width + 'px';
+    app.style.height = table.main.height + 'px';
+    stage.style.width = table.main.width + 'px';
+    stage.style.height = table.main.height + 'px';
+    stage.appendChild(app);
+
+    const parents = {};
+    parents[table.main.name] = app;
+    table.mainControls.forEach(function (control) {
+      const z = (control.windowed ? 1000 : 0) + control.stacking;
+      let outer, el;
+      switch (control.kind) {
+        case 'Rectangle': case 'Circle': case 'RoundRect': outer = makeShape(control, z); break;
+        case 'Picture': outer = makePicture(control, z); break;
+        case 'Label': outer = makeLabel(control, z); break;
+        case 'Gauge': outer = makeGauge(control, z); break;
+        case 'Bevel': outer = makeBevel(control, z); break;
+        case 'Panel': outer = makePanel(control, z); parents[control.name] = outer; break;
+        case 'Button': case 'PictureButton': case 'AnswerButton': outer = makeButton(control, z); break;
+        case 'CheckBox': { const m = makeCheckBox(control, z); outer = m.outer; el = m.control; break; }
+        case 'SpinEdit': { const m = makeSpinEdit(control, z); outer = m.outer; el = m.control; break; }
+        default: return;
+      }
+      el = el || outer;
+      el.dataset.name = control.name;
+      if (control.tab > 0) el.tabIndex = control.tab;
+      if (!control.enabled) el.disabled = true;
+      outer.lumarekOuter = true;
+      el.lumarekOuter = outer;
+      if (!control.visible) outer.style.display = 'none';
+      main[control.name] = el;
+      parents[control.parent].appendChild(outer);
+      if (el.tagName === 'BUTTON') {
+        el.addEventListener('click', function () { clicked(control.name); });
+      }
+    });
+    // Controls named by a label of the window.
+    table.mainControls.forEach(function (control) {
+      if (!control.namedBy) return;
+      const label = main[control.namedBy];
+      if (!label.id) label.id = 'lmk-' + control.namedBy;
+      main[control.name].setAttribute('aria-labelledby', label.id);
+    });
+    window.addEventListener('resize', fit);
+    fit();
+    fitLabels();
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
+  }
+
+  // A label of the panel whose face is wider than the one the layout was measured
+  // with is drawn smaller, so that it ends before the next text on its line and
+  // inside the panel.
+  function fitLabels() {
+    table.mainControls.forEach(function (control) {
+      if (control.kind !== 'Label') return;
+      const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
+      if (!parent || parent.kind !== 'Panel') return;
+      const el = main[control.name];
+      el.style.fontSize = control.font.pixels + 'px';
+      let room = parent.width - 2 - control.left;
+      table.mainControls.forEach(function (other) {
+        if (other === control || other.parent !== control.parent || other.left <= control.left) return;
+        if (other.kind !== 'Label' || other.top !== control.top) return;
+        room = Math.min(room, other.left - control.left);
+      });
+      const scale = Number(stage.dataset.scale) || 1;
+      const width = function () { return el.getBoundingClientRect().width / scale; };
+      let pixels = control.font.pixels;
+      if (width() <= room) return;
+      pixels = Math.floor(pixels * room / width() * 10) / 10;
+      el.style.fontSize = pixels + 'px';
+      // Hinting does not shrink a text in proportion: a tenth of a pixel more at a time.
+      for (let i = 0; i < 20 && width() > room; ++i) {
+        pixels -= 0.1;
+        el.style.fontSize = pixels.toFixed(1) + 'px';
+      }
+    });
+  }
+
+  // The whole window at its own pixel sizes where it fits, scaled down as a whole on smaller screens.
+  function fit() {
+    const w = table.main.width, h = table.main.height;
+    const sw = screen.clientWidth, sh = screen.clientHeight;
+    const scale = Math.min(1, sw / w, sh / h);
+    stage.style.transform = 'scale(' + scale + ')';
+    stage.style.left = Math.max(0, Math.floor((sw - w * scale) / 2)) + 'px';
+    stage.style.top = Math.max(0, Math.floor((sh - h * scale) / 2)) + 'px';
+    stage.dataset.scale = String(scale);
+  }
+
+  async function clicked(name) {
+    if (busy || openDialogs > 0) return;
+    if (name === 'Button1') { showAbout(); return; }
+    if (name === 'BitBtn1') {
+      // START takes the focus from the count field first, so a round always sees 10 to 50.
+      main.BitBtn1.focus();
+      correctCount(main.SpinEdit1);
+    }
+    busy = true;
+    try {
+      await c('lmk_click', null, ['string'], [name], { async: true });
+    } finally {
+      busy = false;
+    }
+    // A hidden control loses the focus to the window itself, from which Tab starts again at the top.
+    const focused = document.activeElement;
+    const hidden = !focused || focused === document.body ||
+      (focused.checkVisibility ? !focused.checkVisibility() : focused.offsetParent === null);
+    if (hidden) app.focus({ preventScroll: true });
+  }
+
+  // --- what the program calls (web/binding.cpp)
+
+  ui.setText = function (name, text) {
+    const el = main[name];
+    if (el) el.textContent = text;
+  };
+  ui.setVisible = function (name, visible) {
+    const el = main[name];
+    if (el) el.lumarekOuter.style.display = visible ? '' : 'none';
+  };
+  ui.setEnabled = function (name, enabled) {
+    const el = main[name];
+    if (el) el.disabled = !enabled;
+  };
+  ui.setTop = function (name, top) {
+    const el = main[name];
+    if (el) el.lumarekOuter.style.top = top + 'px';
+  };
+  // The page's file name, for the title of the error report.
+  ui.pageFile = function () {
+    try {
+      const parts = decodeURIComponent(window.location.pathname).split('/');
+      return parts[parts.length - 1];
+    } catch (e) {
+      return '';
+    }
+  };
+  ui.countText = function () { return main.SpinEdit1.value; };
+  ui.checked = function (name) { return !!(main[name] && main[name].checked); };
+
+  function fontText(font, pixels) {
+    return (font.italic ? 'italic ' : '') + (font.bold ? 'bold ' : '') + pixels + 'px ' + fontStack(font.family);
+  }
+
+  function textBox(context, text) {
+    const m = context.measureText(text);
+    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
+    const descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+    return { width: Math.round(m.width), ascent: Math.round(ascent), height: Math.round(ascent) + Math.round(descent) };
+  }
+
+  ui.setGauge = function (percent, text) {
+    const el = main.Gauge1;
+    el.setAttribute('aria-valuenow', String(percent));
+    el.setAttribute('aria-valuetext', text);
+    el.lumarekPercent = percent;
+    el.lumarekText = text;
+    drawGauge();
+  };
+
+  function drawGauge() {
+    const el = main.Gauge1;
+    if (el.lumarekPercent === undefined) return;
+    const w = el.offsetWidth || 145, h = el.offsetHeight || 145;
+    const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * 2) / 2);
+    el.width = w * ratio;
+    el.height = h * ratio;
+    const g = el.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.fillStyle = table.colours.disc;
+    g.fillRect(0, 0, w, h);
+    const cx = (w - 1) / 2, cy = (h - 1) / 2, r = (w - 1) / 2;
+    g.beginPath();
+    g.arc(cx, cy, r, 0, 2 * Math.PI);
+    g.fillStyle = table.colours.threeDLight;
+    g.fill();
+    g.strokeStyle = el.lumarekColour;
+    g.lineWidth = 1;
+    g.stroke();
+    const percent = el.lumarekPercent;
+    if (percent > 0) {
+      g.beginPath();
+      if (percent >= 100) {
+        g.arc(cx, cy, r, 0, 2 * Math.PI);
+      } else {
+        g.moveTo(cx, cy);
+        g.arc(cx, cy, r, -Math.PI / 2, -Math.PI / 2 + percent * 3.6 * Math.PI / 180);
+        g.closePath();
+      }
+      g.fillStyle = el.lumarekColour;
+      g.fill();
+      g.stroke();
+    }
+    g.font = fontText(el.lumarekFont, el.lumarekFont.pixels);
+    const box = textBox(g, el.lumarekText);
+    const x = c('lmk_gauge_text_offset', 'number', ['number', 'number'], [w, box.width]);
+    const y = c('lmk_gauge_text_offset', 'number', ['number', 'number'], [h, box.height]);
+    // White through "difference" inverts whatever lies beneath the letters.
+    g.globalCompositeOperation = 'difference';
+    g.fillStyle = '#ffffff';
+    g.textBaseline = 'alphabetic';
+    g.fillText(el.lumarekText, x, y + box.ascent);
+    g.globalCompositeOperation = 'source-over';
+  }
+
+  ui.textHeight = function (pixels) {
+    const g = document.createElement('canvas').getContext('2d');
+    g.font = pixels + 'px "Arial CE", ' + fontStack('Arial');
+    return textBox(g, 'Kursant').height;
+  };
+
+  // --- dialogs
+
+  // A window of its own over the main window: caption bar, close box and client area.
+  function dialogFrame(role, caption, width, height) {
+    const layer = document.createElement('div');
+    layer.className = 'layer';
+    const frame = document.createElement('div');
+    frame.className = 'frame';
+    frame.setAttribute('role', role);
+    frame.setAttribute('aria-modal', 'true');
+    const id = 'lmk-dialog-' + (++openDialogs) + '-' + Date.now();
+    const bar = document.createElement('div');
+    bar.className = 'caption';
+    const title = document.createElement('span');
+    title.id = id + '-caption';
+    title.textContent = caption;
+    bar.appendChild(title);
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close';
+    close.tabIndex = -1;
+    close.setAttribute('aria-hidden', 'true');
+    close.textContent = '\u00D7';
+    bar.appendChild(close);
+    frame.setAttribute('aria-labelledby', title.id);
+    const client = document.createElement('div');
+    client.className = 'client';
+    if (width) client.style.width = width + 'px';
+    if (height) client.style.height = height + 'px';
+    frame.appendChild(bar);
+    frame.appendChild(client);
+    layer.appendChild(frame);
+    app.inert = true;
+    app.setAttribute('aria-hidden', 'true');
+    stage.appendChild(layer);
+    const done = function () {
+      layer.remove();
+      if (--openDialogs === 0) {
+        app.inert = false;
+        app.removeAttribute('aria-hidden');
+      }
+    };
+    return { layer: layer, frame: frame, client: client, close: close, id: id, done: done };
+  }
+
+  function centre(d) {
+    const w = table.main.width, h = table.main.height;
+    d.frame.style.left = Math.max(0, Math.floor((w - d.frame.offsetWidth) / 2)) + 'px';
+    d.frame.style.top = Math.max(0, Math.floor((h - d.frame.offsetHeight) / 2)) + 'px';
+  }
+
+  function messageText(d, text, icon) {
+    const body = document.createElement('div');
+    body.className = 'message';
+    if (icon) {
+      const stop = document.createElement('div');
+      stop.className = 'stop';
+      stop.setAttribute('aria-hidden', 'true');
+      body.appendChild(stop);
+    }
+    const lines = document.createElement('div');
+    lines.className = 'lines';
+    lines.id = d.id + '-text';
+    text.split('\r').forEach(function (line) {
+      const p = document.createElement('div');
+      p.textContent = line;
+      lines.appendChild(p);
+    });
+    body.appendChild(lines);
+    d.client.appendChild(body);
+    d.frame.setAttribute('aria-describedby', lines.id);
+  }
+
+  function dialogButtons(d, captions) {
+    const row = document.createElement('div');
+    row.className = 'buttons';
+    const buttons = captions.map(function (caption) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'button';
+      b.textContent = caption;
+      row.appendChild(b);
+      return b;
+    });
+    d.client.appendChild(row);
+    return buttons;
+  }
+
+  // A message box captioned "Komunikat": OK, or OK and Cancel; resolves to 1 for OK.
+  ui.showMessage = function (text, okCancel) {
+    return new Promise(function (resolve) {
+      const d = dialogFrame('alertdialog', 'Komunikat');
+      d.frame.dataset.dialog = 'message';
+      messageText(d, text, false);
+      const buttons = dialogButtons(d, okCancel ? ['OK', 'Anuluj'] : ['OK']);
+      const finish = function (result) { d.done(); resolve(result); };
+      buttons[0].addEventListener('click', function () { finish(1); });
+      if (okCancel) buttons[1].addEventListener('click', function () { finish(0); });
+      const escape = function () { finish(okCancel ? 0 : 1); };
+      d.close.addEventListener('click', escape);
+      d.frame.addEventListener('keydown', function (e) {
+        if (e.key === 'Escape') { e.preventDefault(); escape(); }
+      });
+      centre(d);
+      buttons[0].focus();
+    });
+  };
+
+  // The standard error report: the program's title as caption, a stop sign, OK.
+  ui.showReport = function (caption, text) {
+    return new Promise(function (resolve) {
+      const d = dialogFrame('alertdialog', caption);
+      d.frame.dataset.dialog = 'report';
+      messageText(d, text, true);
+      const ok = dialogButtons(d, ['OK'])[0];
+      const finish = function () { d.done(); resolve(); };
+      ok.addEventListener('click', finish);
+      d.close.addEventListener('click', finish);
+      d.frame.addEventListener('keydown', function (e) {
+        if (e.key === 'Escape') { e.preventDefault(); finish(); }
+      });
+      centre(d);
+      ok.focus();
+    });
+  };
+
+  // The About window, modal; OK, Enter, Space or the close box close it, Esc does nothing.
+  function showAbout() {
+    const d = dialogFrame('dialog', table.about.caption, table.about.width, table.about.height);
+    d.frame.dataset.dialog = 'about';
+    d.frame.dataset.name = table.about.name;
+    d.client.classList.add('about');
+    const els = {};
+    let ok = null;
+    table.aboutControls.forEach(function (control) {
+      let el;
+      if (control.kind === 'Label') {
+        el = makeLabel(control, control.stacking);
+      } else if (control.kind === 'Link') {
+        el = document.createElement('a');
+        el.className = 'label link';
+        el.textContent = control.text;
+        el.href = table.links[control.name];
+        if (el.href.indexOf('mailto:') !== 0) {
+          el.target = '_blank';
+          el.rel = 'noopener noreferrer';
+        }
+        el.tabIndex = -1;
+        applyFont(el, control.font);
+        el.style.color = control.colour;
+        place(el, control, control.stacking);
+      } else if (control.kind === 'Button') {
+        el = makeButton(control, 1000 + control.stacking);
+        ok = el;
+      } else {
+        return;
+      }
+      el.dataset.name = control.name;
+      els[control.name] = el;
+      d.client.appendChild(el);
+    });
+    const finish = function () { d.done(); main.Button1.focus(); };
+    ok.addEventListener('click', finish);
+    d.close.addEventListener('click', finish);
+    // The About window's client area at its own place on the screen, relative to the main window's.
+    d.frame.style.left = '185px';
+    d.frame.style.top = '40px';
+    ok.focus();
+  }
+
+  // --- the certificate
+
+  ui.printCertificate = function (page) {
+    let sheet = document.getElementById('certificate');
+    if (sheet) sheet.remove();
+    sheet = document.createElement('div');
+    sheet.id = 'certificate';
+    sheet.style.width = page.width + 'px';
+    sheet.style.height = page.height + 'px';
+    const picture = img('certificate', page.picture[2] - page.picture[0], page.picture[3] - page.picture[1]);
+    picture.removeAttribute('srcset');
+    picture.style.left = page.picture[0] + 'px';
+    picture.style.top = page.picture[1] + 'px';
+    picture.style.width = page.picture[2] - page.picture[0] + 'px';
+    picture.style.height = page.picture[3] - page.picture[1] + 'px';
+    sheet.appendChild(picture);
+    page.lines.forEach(function (line, i) {
+      const el = document.createElement('div');
+      el.className = 'line';
+      el.dataset.line = String(i + 1);
+      el.textContent = line.text;
+      el.style.left = line.x + 'px';
+      el.style.top = line.y + 'px';
+      el.style.fontSize = line.pixels + 'px';
+      sheet.appendChild(el);
+    });
+    document.body.appendChild(sheet);
+    try {
+      window.print();
+    } catch (e) {
+      // What the browser says, or nothing when it says nothing.
+      if (e instanceof Error) return { message: e.message };
+      if (typeof e === 'string') return { message: e };
+      return { message: null };
+    }
+    return null;
+  };
+
+  return {
+    ui: ui,
+    onRuntimeInitialized: function () {
+      build();
+      c('lmk_create', null, [], []);
+      drawGauge();
+      main.SpinEdit1.setAttribute('aria-valuenow', String(countValueOf(main.SpinEdit1.value)));
+      main.SpinEdit1.focus();
+      document.documentElement.dataset.ready = '1';
+    },
+  };
+})();

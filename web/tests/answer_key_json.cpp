@@ -1,0 +1,128 @@
+// Writes the tests' answer key (tests/support/answer_key.h) and the front ends'
+// table of cases (tests/support/parity_cases.h) as JSON, so that the page's tests
+// read a question with the very key the desktop's tests use and run the very
+// cases the desktop's windows run.
+
+#include "answer_key.h"
+#include "parity_cases.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+void Text(std::string_view text)
+{
+    std::putchar('"');
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            std::putchar('\\');
+            std::putchar(ch);
+        } else if (ch == '\r') {
+            std::printf("\\r");
+        } else {
+            std::putchar(ch);
+        }
+    }
+    std::putchar('"');
+}
+
+void Text(const char* text)
+{
+    if (text == nullptr) {
+        std::printf("null");
+        return;
+    }
+    Text(std::string_view(text));
+}
+
+void Int(const char* name, int value) { std::printf("\"%s\":%d", name, value); }
+void Field(const char* name, const char* text)
+{
+    std::printf("\"%s\":", name);
+    Text(text);
+}
+
+// One table: each row an object of the fields `row` writes.
+template <typename Row, std::size_t N, typename Writer>
+void Table(const char* name, const Row (&rows)[N], Writer row)
+{
+    std::printf(",\"%s\":[", name);
+    for (std::size_t i = 0; i < N; ++i) {
+        std::printf(i > 0 ? ",{" : "{");
+        row(rows[i]);
+        std::putchar('}');
+    }
+    std::putchar(']');
+}
+
+template <typename List>
+void Texts(const char* name, const List& list)
+{
+    std::printf("\"%s\":[", name);
+    bool first = true;
+    for (const std::string_view text : list) {
+        if (!first) std::putchar(',');
+        first = false;
+        Text(text);
+    }
+    std::putchar(']');
+}
+
+} // namespace
+
+int main()
+{
+    using namespace lumarek::testing;
+    std::printf("{\"facts\":[");
+    bool first = true;
+    for (const TPrefixFacts& row : kPrefixFacts) {
+        if (!first) std::putchar(',');
+        first = false;
+        std::putchar('[');
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) std::putchar(',');
+            Text(row[i]);
+        }
+        std::putchar(']');
+    }
+    std::printf("],");
+    Texts("statedBefore", kStatedBefore);
+    std::putchar(',');
+    Texts("statedAfter", kStatedAfter);
+    std::putchar(',');
+    Texts("askedEnding", kAskedEnding);
+
+    using namespace lumarek::parity;
+    std::printf(",\"parity\":{\"separator\":\"%c\"", kSeparator);
+    const auto comma = [] { std::putchar(','); };
+    Table("countKeys", kCountKeys, [&](const TCountKeys& c) {
+        Field("label", c.label), comma(), Field("before", c.before), comma(), Int("start", c.start), comma();
+        Int("length", c.length), comma(), Field("typed", c.typed), comma(), Field("shown", c.shown), comma();
+        Int("beeps", c.beeps), comma(), Int("round", c.round);
+    });
+    Table("countPastes", kCountPastes, [&](const TCountPaste& c) {
+        Field("label", c.label), comma(), Field("before", c.before), comma(), Int("start", c.start), comma();
+        Int("length", c.length), comma(), Field("pasted", c.pasted), comma(), Field("shown", c.shown), comma();
+        Int("round", c.round);
+    });
+    Table("countSteps", kCountSteps, [&](const TCountSteps& c) {
+        Field("before", c.before), comma(), Int("up", c.up ? 1 : 0), comma(), Int("presses", c.presses), comma();
+        Field("shown", c.shown);
+    });
+    Table("countCorrections", kCountCorrections,
+          [&](const TCountCorrection& c) { Field("typed", c.typed), comma(), Field("shown", c.shown); });
+    Table("gauge", kGaugeCases, [&](const TGaugeCase& c) {
+        Int("minimum", c.minimum), comma(), Int("maximum", c.maximum), comma(), Int("progress", c.progress), comma();
+        Field("shown", c.shown);
+    });
+    Table("summaries", kSummaryCases, [&](const TSummaryCase& c) {
+        Int("count", c.count), comma(), Int("correct", c.correct), comma(), Int("percent", c.percent), comma();
+        Int("okAndCancel", c.okAndCancel ? 1 : 0);
+    });
+    Table("errors", kErrorCases,
+          [&](const TErrorCase& c) { Field("message", c.message), comma(), Field("shown", c.shown); });
+    Table("titles", kTitleCases, [&](const TTitleCase& c) { Field("path", c.path), comma(), Field("title", c.title); });
+    std::printf("}}\n");
+    return 0;
+}
