@@ -19,7 +19,10 @@ public:
     void SetAnswerCaption(int, const std::string& c) override { benchmark::DoNotOptimize(c.data()); }
     void SetAnswerVisible(int, bool) override {}
     void SetAnswerTop(int, int top) override { benchmark::DoNotOptimize(top); }
+    void SetAnswerMarked(int, bool) override {}
     void SetGauge(int, int, int) override {}
+    void SetGaugeVisible(bool) override {}
+    void SetPracticeEnabled(bool) override {}
     TMessageResult ShowMessage(const std::string&, TMessageButtons) override { return TMessageResult::Cancel; }
     void PrintCertificate(const std::string&, const std::string&, const std::string&, const std::string&) override {}
 };
