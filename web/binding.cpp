@@ -37,6 +37,9 @@ EM_JS(void, js_set_visible, (const char* name, int visible), {
 EM_JS(void, js_set_enabled, (const char* name, int enabled), {
     Module.ui.setEnabled(UTF8ToString(name), enabled !== 0);
 });
+EM_JS(void, js_set_marked, (const char* name, int marked), {
+    Module.ui.setMarked(UTF8ToString(name), marked !== 0);
+});
 EM_JS(void, js_set_top, (const char* name, int top), {
     Module.ui.setTop(UTF8ToString(name), top);
 });
@@ -283,11 +286,22 @@ public:
         js_set_visible(layout::AnswerButtonName(button).c_str(), visible ? 1 : 0);
     }
     void SetAnswerTop(int button, int top) override { js_set_top(layout::AnswerButtonName(button).c_str(), top); }
+    void SetAnswerMarked(int button, bool marked) override
+    {
+        js_set_marked(layout::AnswerButtonName(button).c_str(), marked ? 1 : 0);
+    }
     void SetGauge(int minimum, int maximum, int progress) override
     {
         const int percent = rules::GaugePercent(minimum, maximum, ProgressInRange(minimum, maximum, progress));
         js_set_gauge(percent, rules::GaugeText(percent).c_str());
     }
+    // The gauge goes with its heading.
+    void SetGaugeVisible(bool visible) override
+    {
+        js_set_visible("Gauge1", visible ? 1 : 0);
+        js_set_visible("Label2", visible ? 1 : 0);
+    }
+    void SetPracticeEnabled(bool enabled) override { js_set_enabled("BitBtn4", enabled ? 1 : 0); }
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
     {
         return js_show_message(text.c_str(), buttons == TMessageButtons::OkCancel ? 1 : 0) != 0
@@ -401,7 +415,9 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
                ",\"threeDLight\":" + Json(Colour(layout::kThreeDLight)) + ",\"disc\":" + Json(Colour(layout::kDisc)) +
                ",\"shadow\":" + Json(Colour(layout::kThreeDShadow)) +
                ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) +
-               "},\"links\":{\"Label5\":" + Json(about.Website) +
+               ",\"mark\":" + Json(Colour(layout::kMarkColour)) +
+               "},\"mark\":{\"outline\":" + Json(layout::kMarkOutline) +
+               ",\"description\":" + Json(layout::kMarkDescription) + "},\"links\":{\"Label5\":" + Json(about.Website) +
                ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) + "}}";
     }();
     return json.c_str();
@@ -429,6 +445,8 @@ EMSCRIPTEN_KEEPALIVE void lmk_click(const char* name)
             quiz.BitBtn2Click();
         } else if (control == "BitBtn3") {
             quiz.BitBtn3Click();
+        } else if (control == "BitBtn4") {
+            quiz.BitBtn4Click();
         } else if (const auto answer = lumarek::layout::AnswerButtonNumber(control)) {
             quiz.AnswerClick(*answer);
         }

@@ -352,6 +352,7 @@ var Module = (function () {
       }
       el = el || outer;
       el.dataset.name = control.name;
+      el.lumarekControl = control;
       if (control.tab > 0) el.tabIndex = control.tab;
       if (!control.enabled) el.disabled = true;
       outer.lumarekOuter = true;
@@ -451,6 +452,25 @@ var Module = (function () {
   ui.setEnabled = function (name, enabled) {
     const el = main[name];
     if (el) el.disabled = !enabled;
+  };
+  // The right answer's mark: the caption in bold and the button outlined just inside
+  // its edge, in the program's mark colour, and the description read with it.
+  ui.setMarked = function (name, marked) {
+    const el = main[name];
+    if (!el) return;
+    if (marked) {
+      el.classList.add('marked');
+      el.style.fontWeight = 'bold';
+      el.style.color = table.colours.mark;
+      el.style.boxShadow = 'inset 0 0 0 ' + table.mark.outline + 'px ' + table.colours.mark;
+      el.setAttribute('aria-description', table.mark.description);
+    } else {
+      el.classList.remove('marked');
+      el.style.fontWeight = el.lumarekControl.font.bold ? 'bold' : 'normal';
+      el.style.color = '';
+      el.style.boxShadow = '';
+      el.removeAttribute('aria-description');
+    }
   };
   ui.setTop = function (name, top) {
     const el = main[name];

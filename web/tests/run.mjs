@@ -216,6 +216,7 @@ const kPlaces = [
   ['Panel1', 8, 96, 689, 409], ['SpinEdit1', 272, 172, 49, 28], ['CheckBox2', 32, 304, 225, 17],
   ['CheckBox4', 32, 368, 417, 17], ['BitBtn1', 32, 448, 409, 33], ['Button1', 448, 448, 233, 33],
   ['Gauge1', 544, 360, 145, 145], ['BitBtn2', 8, 480, 97, 25], ['BitBtn3', 8, 448, 97, 25],
+  ['CheckBox6', 32, 424, 249, 17], ['BitBtn4', 296, 421, 145, 25],
 ];
 
 test('start-up: the settings panel, count 10, nothing ticked, the round hidden', async (page) => {
@@ -225,9 +226,10 @@ test('start-up: the settings panel, count 10, nothing ticked, the round hidden',
   same(s.focus, 'SpinEdit1', 'the focus');
   check(!s.numberShown, 'the question number is hidden');
   check(s.answers.every((a) => !a.shown), 'the answer buttons are hidden');
-  for (let n = 1; n <= 5; ++n) {
+  for (let n = 1; n <= 6; ++n) {
     same(await page.$eval(sel('CheckBox' + n), (el) => el.checked), false, `CheckBox${n}`);
   }
+  same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), true, 'the practice before any round');
   // The gauge's values before the first START, 22 of 56: 39 per cent; the panel covers it and STOP and DALEJ.
   same(s.gauge, 39, 'the gauge');
   for (const name of ['Gauge1', 'BitBtn2', 'BitBtn3', 'Label8']) {
@@ -254,7 +256,7 @@ test('every control where the layout table puts it', async (page) => {
   same(boxes, kPlaces, 'the places');
   const names = await page.$$eval('#app [data-name]', (els) => els.map((e) => e.dataset.name));
   for (const n of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'Button1', 'SpinEdit1', 'Gauge1', 'Label8', 'Label10', 'Panel1',
-    'CheckBox1', 'CheckBox5', 'ODP1', 'ODP16']) {
+    'CheckBox1', 'CheckBox5', 'CheckBox6', 'BitBtn4', 'ODP1', 'ODP16']) {
     check(names.includes(n), `a control named ${n}`);
   }
 });
@@ -437,11 +439,12 @@ test('STOP in a round, then START: question 1, score 0', async (page) => {
 
 test('keyboard: the Tab order, Enter and Space on buttons', async (page, ctx) => {
   const order = [];
-  for (let i = 0; i < 7; ++i) {
+  for (let i = 0; i < 8; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName));
   }
-  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'BitBtn1', 'Button1'],
+  // The practice's button, disabled before any round, is passed over.
+  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'BitBtn1', 'Button1'],
     'the panel\'s order');
   // Back to START and press it from the keyboard.
   await page.focus(sel('BitBtn1'));
@@ -802,6 +805,146 @@ test('fonts: every text whole in its place with Liberation Sans', async (page) =
 test('fonts: every text whole in its place with DejaVu Sans alone', async (page) => {
   same((await fontChecks(page)).problems, [], 'texts in their places');
 }, { only: 'chromium', fonts: 'dejavu' });
+
+// --- the right answer shown after a miss, and the practice of mistakes
+
+const kShowRight = 'Pokazuj poprawną odpowiedź';
+const kPractice = 'Powtórka błędów';
+// The mark's colour, #006400, and its outline of 2 pixels, from the layout.
+const kMark = { description: 'Poprawna odpowiedź', colour: 'rgb(0, 100, 0)', outline: '2px' };
+
+// The marked answer buttons: number, caption, how they are drawn and described.
+function marks(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#app [data-name^="ODP"]')]
+    .filter((el) => el.hasAttribute('aria-description') || el.classList.contains('marked'))
+    .map((el) => {
+      const st = getComputedStyle(el);
+      return {
+        name: el.dataset.name, caption: el.textContent, description: el.getAttribute('aria-description'),
+        bold: Number(st.fontWeight) >= 700, colour: st.color, shadow: st.boxShadow,
+      };
+    }));
+}
+
+test('the learning aids on the panel: their texts, the box unticked', async (page) => {
+  same(await page.$eval(sel('CheckBox6'), (el) => [el.checked, el.parentElement.textContent]), [false, kShowRight],
+    'CheckBox6');
+  same(await text(page, 'BitBtn4'), kPractice, 'BitBtn4');
+});
+
+// A first question answered right (the gauge at 10 %), the second missed; then the next click.
+const kMarkCases = [
+  { label: 'a wrong click, then the right answer', ticked: true, miss: 'wrong', then: 'right' },
+  { label: 'a wrong click, then a wrong one', ticked: true, miss: 'wrong', then: 'wrong' },
+  { label: 'DALEJ, then DALEJ', ticked: true, miss: 'skip', then: 'skip' },
+  { label: 'a wrong click with the box unticked', ticked: false, miss: 'wrong' },
+];
+
+for (const m of kMarkCases) {
+  test(`the right answer shown: ${m.label}`, async (page, ctx) => {
+    if (m.ticked) await tick(page, [6]);
+    await click(page, 'BitBtn1');
+    await answer(page, 'right');
+    const s = await answer(page, m.miss);
+    const q = readQuestion(s.question[1]);
+    const after = await state(page);
+    if (!m.ticked) {
+      same(await marks(page), [], 'no mark');
+      same([after.number[1], after.gauge], [kNumber + 3, 10], 'the round moves on');
+      return;
+    }
+    const right = s.answers.find((a) => a.shown && a.caption === q.answer);
+    same(await marks(page), [{
+      name: 'ODP' + right.b, caption: q.answer, description: kMark.description, bold: true, colour: kMark.colour,
+      shadow: `${kMark.colour} 0px 0px 0px ${kMark.outline} inset`,
+    }], 'the right button marked');
+    same([after.number[1], after.question[1], after.gauge], [kNumber + 2, s.question[1], 10],
+      'the question stays, the score as before');
+    if (ctx.browserName === 'chromium') {
+      // What a screen reader is given for the marked button.
+      const snap = await page.accessibility.snapshot({ interestingOnly: false, root: await page.$(sel('ODP' + right.b)) });
+      same([snap.role, snap.name, snap.description], ['button', q.answer, kMark.description], 'the button read');
+    }
+    if (m.then === 'skip') await tap(page, 'BitBtn3');
+    else if (m.then === 'right') await tap(page, 'ODP' + right.b);
+    else await tap(page, 'ODP' + after.answers.find((a) => a.shown && a.caption !== q.answer).b);
+    const next = await state(page);
+    same(await marks(page), [], 'the mark taken away');
+    same([next.number[1], next.gauge], [kNumber + 3, 10], 'the next question, the gauge unchanged');
+  });
+}
+
+// When the practice's button is enabled: after what was played, STOP.
+const kPracticeEnabled = [
+  { label: 'a perfect round, its summary, STOP', play: Array(10).fill('right'), summary: 'Anuluj', enabled: false },
+  { label: 'a round with one miss, its summary, STOP', play: [...Array(9).fill('right'), 'wrong'], summary: 'OK',
+    enabled: true },
+  { label: 'one skip, STOP mid-round', play: ['skip'], enabled: true },
+  { label: 'one right answer, STOP mid-round', play: ['right'], enabled: false },
+];
+
+for (const e of kPracticeEnabled) {
+  test(`the practice's button after ${e.label}: ${e.enabled ? 'enabled' : 'disabled'}`, async (page) => {
+    await click(page, 'BitBtn1');
+    for (const how of e.play) await answer(page, how);
+    if (e.summary) await press(page, e.summary);
+    await click(page, 'BitBtn2');
+    same((await state(page)).panel, true, 'the panel back');
+    same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), !e.enabled, 'BitBtn4 disabled');
+    if (!e.enabled) return;
+    // Enabled, it takes its place in the Tab order, after CheckBox6.
+    await page.focus(sel('CheckBox6'));
+    const visits = [];
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press('Tab');
+      visits.push(await page.evaluate(() => document.activeElement.dataset.name));
+    }
+    same(visits, ['BitBtn4', 'BitBtn1'], 'the Tab order after CheckBox6');
+  });
+}
+
+test('a practice of three mistakes played to its end from the question texts', async (page) => {
+  await click(page, 'BitBtn1');
+  const missed = [];
+  for (let i = 1; i <= 10; ++i) {
+    const s = await answer(page, i % 3 === 0 ? 'wrong' : 'right');
+    if (i % 3 === 0) missed.push(s.question[1]);
+  }
+  await press(page, 'OK');
+  await click(page, 'BitBtn2');
+  await click(page, 'BitBtn4');
+  const practised = [];
+  const numbers = [];
+  let missedOnce = false;
+  for (let i = 0; i < 10 && !(await dialog(page)); ++i) {
+    const s = await state(page);
+    check(!s.panel, 'the panel hidden');
+    check(!(await shown(page, 'Gauge1')) && !(await shown(page, 'Label2')), 'no gauge in a practice');
+    numbers.push(s.number[1]);
+    if (!missedOnce) {
+      // A miss in a practice marks the right button, and the question stays.
+      missedOnce = true;
+      const q = readQuestion(s.question[1]);
+      await answer(page, 'wrong');
+      same((await marks(page)).map((k) => k.caption), [q.answer], 'the right button marked');
+      await tap(page, 'ODP' + s.answers.find((a) => a.shown && a.caption === q.answer).b);
+      same((await marks(page)), [], 'the mark taken away');
+      continue;
+    }
+    practised.push(s.question[1]);
+    await answer(page, 'right');
+  }
+  const d = await dialog(page);
+  check(d, 'the box at the end');
+  same([d.caption, d.lines, d.buttons], ['Komunikat', ['Powtórzono pytań: 3.'], ['OK']], 'the end of the practice');
+  same([...practised].sort(), [...missed].sort(), 'the questions practised are the ones missed');
+  // Three to go, the same again after the miss, then one fewer after each right answer.
+  same(numbers, ['Powtórka: 3 z 3', 'Powtórka: 3 z 3', 'Powtórka: 2 z 3', 'Powtórka: 1 z 3'], 'the count shown');
+  await press(page, 'OK');
+  const s = await state(page);
+  check(s.panel, 'the panel back');
+  check(await shown(page, 'Gauge1') && await shown(page, 'Label2'), 'the gauge back');
+});
 
 // --- running them
 
