@@ -12,11 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
+#include <thread>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ReadQuestion;
@@ -511,6 +513,9 @@ TEST_F(ParityTest, CountFieldSteps)
             Prepare(c.before, 0, 0);
             for (int press = 0; press < c.presses; ++press) {
                 if (mouse) {
+                    // A second click within the double-click time would be a
+                    // double click, which a pupil stepping twice does not make.
+                    if (press > 0) std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime() + 100));
                     // The upper half of the control is the arrow pointing up.
                     ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
                 } else {
@@ -518,6 +523,11 @@ TEST_F(ParityTest, CountFieldSteps)
                 }
             }
             Settle(program.Main());
+            // A click on the arrows hands the focus back to the field; on a busy
+            // machine that may come a moment after the click.
+            if (mouse) {
+                EXPECT_TRUE(WaitFor([&] { return Focus(program) == C("SpinEdit1"); }));
+            }
             EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
         }
     }
