@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -203,40 +205,33 @@ void Click(HWND window)
     Settle(root);
 }
 
-void Key(WORD virtualKey, bool shift)
+namespace {
+
+// Presses and releases `key`, with `modifier` held down around it when given.
+void SendKeystroke(WORD key, WORD modifier)
 {
     std::vector<INPUT> input;
-    const auto add = [&input](WORD key, bool up) {
+    const auto add = [&input](WORD k, bool up) {
         INPUT i{};
         i.type = INPUT_KEYBOARD;
-        i.ki.wVk = key;
-        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        i.ki.wVk = k;
+        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(k, MAPVK_VK_TO_VSC));
         i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         input.push_back(i);
     };
-    if (shift) add(VK_SHIFT, false);
-    add(virtualKey, false);
-    add(virtualKey, true);
-    if (shift) add(VK_SHIFT, true);
+    if (modifier) add(modifier, false);
+    add(key, false);
+    add(key, true);
+    if (modifier) add(modifier, true);
     SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
-void ControlKey(WORD virtualKey)
-{
-    std::vector<INPUT> input;
-    for (const auto& [key, up] :
-         {std::pair<WORD, bool>{VK_CONTROL, false}, {virtualKey, false}, {virtualKey, true}, {VK_CONTROL, true}}) {
-        INPUT i{};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = key;
-        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        input.push_back(i);
-    }
-    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+} // namespace
+
+void Key(WORD virtualKey, bool shift) { SendKeystroke(virtualKey, shift ? VK_SHIFT : 0); }
+
+void ControlKey(WORD virtualKey) { SendKeystroke(virtualKey, VK_CONTROL); }
 
 void SetClipboard(const std::wstring& text)
 {
@@ -451,6 +446,20 @@ int RecordOpened(const std::wstring& address)
     WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(file);
     return 0;
+}
+
+TBox ShownBox(const TProgram& program)
+{
+    TBox box;
+    EXPECT_TRUE(FindBox(program, box)) << "no message box";
+    return box;
+}
+
+void DismissBox(const TProgram& program, const TBox& box, int id)
+{
+    Click(box.Button(id));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.Window) || !Visible(box.Window); })) << "the box stays";
+    Settle(program.Main());
 }
 
 } // namespace lumarek::win32::testing

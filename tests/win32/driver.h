@@ -101,6 +101,10 @@ struct TBox {
 };
 // The program's visible message box, waiting up to `seconds` for one.
 bool FindBox(const TProgram& program, TBox& box, double seconds = 10);
+// The message box the program shows now; a test failure when it shows none.
+TBox ShownBox(const TProgram& program);
+// Presses button `id` of `box` and waits until the box has gone.
+void DismissBox(const TProgram& program, const TBox& box, int id);
 // Which of the system's icons the box shows: IDI_HAND, IDI_EXCLAMATION,
 // IDI_ASTERISK or IDI_QUESTION, told by its look; nullptr without an icon.
 const wchar_t* BoxIcon(const TBox& box);

@@ -130,18 +130,8 @@ protected:
             }
         }
     }
-    TBox Box()
-    {
-        TBox box;
-        EXPECT_TRUE(FindBox(program, box)) << "no message box";
-        return box;
-    }
-    void Dismiss(const TBox& box, int id)
-    {
-        Click(box.Button(id));
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.Window) || !Visible(box.Window); })) << "the box stays";
-        Settle(program.Main());
-    }
+    TBox Box() { return ShownBox(program); }
+    void Dismiss(const TBox& box, int id) { DismissBox(program, box, id); }
 
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
     void TearDown() override { CoUninitialize(); }

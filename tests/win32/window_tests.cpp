@@ -106,18 +106,8 @@ protected:
         for (int q = 1; q <= 10; ++q) AnswerRight();
         return Box();
     }
-    TBox Box()
-    {
-        TBox box;
-        EXPECT_TRUE(FindBox(program, box)) << "no message box";
-        return box;
-    }
-    void Dismiss(const TBox& box, int id)
-    {
-        Click(box.Button(id));
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.Window) || !Visible(box.Window); })) << "the box stays";
-        Settle(program.Main());
-    }
+    TBox Box() { return ShownBox(program); }
+    void Dismiss(const TBox& box, int id) { DismissBox(program, box, id); }
 };
 
 TEST_F(WindowTest, StartsWithTheSettingsPanel)
