@@ -283,8 +283,9 @@ void TQuiz::BitBtn4Click()
 void TQuiz::AskPracticeQuestion()
 {
     random_.Seed(clock_.MillisecondsSinceMidnight());
-    const TMistake& m = practice_->Next(random_);
-    window_.SetQuestionNumberText(PracticeNumberText(practice_->Left(), practice_->Total()));
+    TPractice& practice = practice_.value();
+    const TMistake& m = practice.Next(random_);
+    window_.SetQuestionNumberText(PracticeNumberText(practice.Left(), practice.Total()));
     window_.SetQuestionText(m.Question);
     const int rowCount = RowCount(m.CommonOnly);
     for (int k = 1; k <= kAnswerButtons; ++k) {
@@ -303,17 +304,18 @@ void TQuiz::PracticeClick(int button)
         AskPracticeQuestion();
         return;
     }
-    const int right = practice_->Current().Row;
+    TPractice& practice = practice_.value();
+    const int right = practice.Current().Row;
     if (button != right) {
         Mark(right);
         return;
     }
-    practice_->AnsweredRight();
-    if (!practice_->Finished()) {
+    practice.AnsweredRight();
+    if (!practice.Finished()) {
         AskPracticeQuestion();
         return;
     }
-    const int total = practice_->Total();
+    const int total = practice.Total();
     window_.ShowMessage(PracticeEndText(total), TMessageButtons::Ok);
     BitBtn2Click();
 }

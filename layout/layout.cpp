@@ -12,7 +12,7 @@ namespace lumarek::layout {
 namespace {
 
 // A font's style, one flag for each of bold, italic and underlined.
-enum TStyle : unsigned { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+enum TStyle : std::uint8_t { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 constexpr TFont Arial(int pixels, unsigned style = Regular)
 {
