@@ -282,8 +282,9 @@ void TQuiz::BitBtn4Click()
 
 void TQuiz::AskPracticeQuestion()
 {
+    if (!practice_) return;
+    TPractice& practice = *practice_;
     random_.Seed(clock_.MillisecondsSinceMidnight());
-    TPractice& practice = practice_.value();
     const TMistake& m = practice.Next(random_);
     window_.SetQuestionNumberText(PracticeNumberText(practice.Left(), practice.Total()));
     window_.SetQuestionText(m.Question);
@@ -304,7 +305,8 @@ void TQuiz::PracticeClick(int button)
         AskPracticeQuestion();
         return;
     }
-    TPractice& practice = practice_.value();
+    if (!practice_) return;
+    TPractice& practice = *practice_;
     const int right = practice.Current().Row;
     if (button != right) {
         Mark(right);
