@@ -237,18 +237,6 @@ void TFormatka2::Guarded(const std::function<void()>& handler)
     }
 }
 
-void TFormatka2::BitBtn1Click() { table_.BitBtn1Click(); }
-
-void TFormatka2::BitBtn2Click() { table_.BitBtn2Click(); }
-
-void TFormatka2::BitBtn3Click() { table_.BitBtn3Click(); }
-
-void TFormatka2::Button1Click() { table_.Button1Click(); }
-
-void TFormatka2::BitBtn4Click() { table_.BitBtn4Click(); }
-
-void TFormatka2::AnswerClick(int button) { table_.AnswerClick(button); }
-
 // --- The controls, for the shared window
 
 QWidget* TFormatka2::Widget(const L::TControl& control) const

@@ -40,14 +40,9 @@ public:
     // The About window that "O programie" shows.
     void SetAboutWindow(QDialog* about) { aboutWindow_ = about; }
 
-    // Handlers.
+    // The creation handler: the answer buttons, made after the layout. The
+    // clicks' handlers are the shared window's (Table()).
     void FormCreate();
-    void BitBtn1Click(); // START
-    void BitBtn2Click(); // STOP
-    void BitBtn3Click(); // DALEJ
-    void Button1Click(); // O programie
-    void BitBtn4Click(); // Powtórka błędów
-    void AnswerClick(int button);
 
     // Where the certificate is printed: the system's default printer unless replaced.
     void SetPrinterLookup(lumarek::TPrinterLookup lookup)

@@ -333,20 +333,6 @@ void TFormatka2::ShowAbout()
     if (about_) about_->ShowModal();
 }
 
-// --- Handlers
-
-void TFormatka2::BitBtn1Click() { table_.BitBtn1Click(); }
-
-void TFormatka2::BitBtn2Click() { table_.BitBtn2Click(); }
-
-void TFormatka2::BitBtn3Click() { table_.BitBtn3Click(); }
-
-void TFormatka2::Button1Click() { table_.Button1Click(); }
-
-void TFormatka2::BitBtn4Click() { table_.BitBtn4Click(); }
-
-void TFormatka2::AnswerClick(int button) { table_.AnswerClick(button); }
-
 // --- Messages
 
 LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

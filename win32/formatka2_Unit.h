@@ -36,14 +36,9 @@ public:
     void SetAboutWindow(TFO_programie* about) { about_ = about; }
     void Show();
 
-    // Handlers.
+    // The creation handler: the answer buttons, made after the layout. The
+    // clicks' handlers are the shared window's (Table()).
     void FormCreate();
-    void BitBtn1Click(); // START
-    void BitBtn2Click(); // STOP
-    void BitBtn3Click(); // DALEJ
-    void Button1Click(); // O programie
-    void BitBtn4Click(); // Powtórka błędów
-    void AnswerClick(int button);
 
     // The controls that Tab visits, in its order.
     std::vector<HWND> TabOrder() const;

@@ -180,7 +180,8 @@ public:
         for (const char* box : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"}) port[box].checked = known;
     }
 
-    // 'R' right, 'W' wrong, 'S' DALEJ, '|' START; each a click by its control's name.
+    // 'R' right, 'W' wrong, 'S' DALEJ, '|' START, '.' STOP, 'P' the practice;
+    // each a click by its control's name.
     void Play(std::string_view acts)
     {
         for (const char act : acts) {
@@ -196,6 +197,12 @@ public:
                 break;
             case '|':
                 window.Click("BitBtn1");
+                break;
+            case '.':
+                window.Click("BitBtn2");
+                break;
+            case 'P':
+                window.Click("BitBtn4");
                 break;
             default:
                 FAIL() << "no act " << act;
@@ -285,15 +292,7 @@ TEST_F(TableWindowTest, TheGaugeAndItsHeadingShowAndHideTogether)
     window.Click("BitBtn1");
     for (const TGaugeStep& step : steps) {
         SCOPED_TRACE(step.what);
-        for (const char act : step.acts) {
-            if (act == '.') {
-                window.Click("BitBtn2");
-            } else if (act == 'P') {
-                window.Click("BitBtn4");
-            } else {
-                Play(std::string_view(&act, 1));
-            }
-        }
+        Play(step.acts);
         EXPECT_EQ(port["Gauge1"].visible, step.shown);
         EXPECT_EQ(port["Label2"].visible, step.shown);
         EXPECT_EQ(port["Label2"].text, "SKUTECZNOŚĆ");
@@ -375,15 +374,7 @@ TEST_P(EmbossedPairs, BothCopiesGetEveryChange)
     const TPairCase& c = GetParam();
     EXPECT_EQ(L::Control(L::kMainWindow, c.dark).Partner, c.light);
     window.Click("BitBtn1");
-    for (const char act : c.acts) {
-        if (act == '.') {
-            window.Click("BitBtn2");
-        } else if (act == 'P') {
-            window.Click("BitBtn4");
-        } else {
-            Play(std::string_view(&act, 1));
-        }
-    }
+    Play(c.acts);
     const FakePort::TState& dark = port[c.dark];
     const FakePort::TState& light = port[c.light];
     if (c.text.empty()) {

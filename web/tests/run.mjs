@@ -426,6 +426,8 @@ test('STOP in a round, then START: question 1, score 0', async (page) => {
   await click(page, 'BitBtn2');
   let s = await state(page);
   check(s.panel && !s.numberShown && s.answers.every((a) => !a.shown), 'STOP shows the panel and hides the round');
+  same(await page.$$eval([sel('BitBtn2'), sel('BitBtn3')].join(','), (els) => els.map((el) => el.disabled)),
+    [true, true], 'STOP and DALEJ disabled under the panel');
   same(s.gauge, 20, 'the gauge keeps its value under the panel');
   const tops = s.answers.map((a) => a.top);
   await click(page, 'BitBtn1');
