@@ -50,12 +50,16 @@ public:
     void AnswerClick(int button);
 
     // A click on a control of the main window, by its row in the table or by
-    // its name; a click on a control that has no handler changes nothing.
+    // its name; a click on a control that has no handler changes nothing. Which
+    // control's click runs which handler is set in one place, Handlers() in
+    // table_window.cpp.
     void Click(std::size_t row);
     void Click(std::string_view name);
 
     // The panel's settings before the window shows (a preset), by the
-    // controls' names; throws std::out_of_range for a name not in the table.
+    // controls' names, once FormCreate has run; throws std::out_of_range for a
+    // name not in the table. A control disabled here stays disabled when the
+    // panel is shown again.
     void SetChecked(std::string_view name, bool checked);
     // The count field's value, taken into 10..50.
     void SetCount(int value);
