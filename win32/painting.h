@@ -5,6 +5,7 @@
 // buttons and of the pie gauge, in the pinned classic light look.
 
 #include "layout.h"
+#include "pictures.h"
 #include "win32_support.h"
 
 #include <functional>
@@ -13,27 +14,6 @@
 #include <string_view>
 
 namespace lumarek::win32 {
-
-// The program's pictures on screen, at 1× or 2×, from the program's resources.
-// The certificate picture is not among them: the printout decodes it for the page.
-struct TPictures {
-    HBITMAP Logo = nullptr;
-    HBITMAP Start = nullptr;
-    int Scale = 0;
-    void Load(int scale);
-    void Free();
-    HBITMAP Get(layout::TPicture picture) const;
-};
-
-// Resource numbers of the pictures: 1× from 101, 2× from 201.
-inline constexpr int kLogoResource = 101;
-inline constexpr int kStartResource = 102;
-inline constexpr int kDoubleResources = 100;
-inline constexpr int kIconResource = 1;
-
-// Draws a picture stretched over a rectangle, transparent wherever it has the
-// colour of its bottom-left pixel when `keyed`.
-void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool keyed);
 
 // Paints the painted controls of one parent in stacking order, in the parent's
 // client coordinates. `text` gives a painted label's current text, and
