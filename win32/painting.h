@@ -5,11 +5,11 @@
 // buttons and of the pie gauge, in the pinned classic light look.
 
 #include "layout.h"
+#include "painted_labels.h"
 #include "pictures.h"
 #include "win32_support.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -37,25 +37,6 @@ HBRUSH FaceBrush();
 // being a window of its own: the shapes, pictures and bevels, and the light
 // copies of embossed texts, which are for the eye only.
 bool PaintedByParent(const layout::TControl& c);
-
-// The texts of the painted labels and whether they show, by name.
-class TPaintedLabels {
-public:
-    // Every painted label of the main window, with its text and visibility at start.
-    TPaintedLabels();
-    // The label's text while it shows; false when it is hidden or no painted label.
-    bool Shown(std::string_view name, std::string& text) const;
-    bool Has(std::string_view name) const { return texts_.contains(name); }
-    // Change a label and repaint where it was and where it is now; `parent` paints it.
-    void SetText(const layout::TControl& c, const std::string& text, HWND parent, int dpi);
-    void SetVisible(const layout::TControl& c, bool visible, HWND parent, int dpi);
-
-private:
-    void Invalidate(const layout::TControl& c, HWND parent, int dpi) const;
-
-    std::map<std::string_view, std::string> texts_;
-    std::map<std::string_view, bool> visible_;
-};
 
 // The painting of the main window and its panel: what lies under the windowed
 // controls, with the panel's bevels.
