@@ -76,10 +76,60 @@ lumarek_install_packages() {
   fi
 }
 
-# lumarek_configure_build DIR [cmake options...]
-lumarek_configure_build() {
+# lumarek_configure DIR [cmake options...]: configures the project in DIR (under the
+# project's root), building nothing.
+lumarek_configure() {
   local dir="$LUMAREK_ROOT/$1"
   shift
   cmake -S "$LUMAREK_ROOT" -B "$dir" "$@"
-  cmake --build "$dir" -j"$(nproc)"
+}
+
+# lumarek_configure_and_build DIR [cmake options...]: configures the project in DIR and
+# builds all of it on every core.
+lumarek_configure_and_build() {
+  lumarek_configure "$@"
+  cmake --build "$LUMAREK_ROOT/$1" -j"$(nproc)"
+}
+
+# stage TEXT...: says in one line what the script does next, with the time (UTC). A
+# script that names itself in LUMAREK_STAGE_NAME has its name in brackets before it:
+# "== [windows] Wine prefix (12:34:56)".
+stage() {
+  echo "== ${LUMAREK_STAGE_NAME:+[$LUMAREK_STAGE_NAME] }$* ($(date -u +%H:%M:%S))"
+}
+
+# lumarek_start_x_server FOLDER WIDTHxHEIGHT: starts a private virtual X server with a
+# screen of that size, exports its DISPLAY (and unsets WAYLAND_DISPLAY) and keeps its
+# process id in LUMAREK_X_SERVER_PID; FOLDER (the caller's own, temporary) takes its
+# display number and its log. The server takes the first display number free both as
+# a lock file and as a socket name, so it never meets another server: an X server of
+# another system that shares this machine's network (its abstract sockets) but not its
+# /tmp holds its number as well. Stop it with lumarek_stop_x_server.
+lumarek_start_x_server() {
+  local folder=$1 screen=$2
+  : >"$folder/display"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  LUMAREK_X_SERVER_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -s "$folder/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$folder/display" ]; then
+    echo "FAIL: the virtual X server did not start" >&2
+    cat "$folder/xvfb.log" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n 1 "$folder/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+}
+
+# lumarek_stop_x_server: stops the server lumarek_start_x_server started, if any.
+lumarek_stop_x_server() {
+  if [ -n "${LUMAREK_X_SERVER_PID:-}" ]; then
+    kill "$LUMAREK_X_SERVER_PID" 2>/dev/null || true
+    wait "$LUMAREK_X_SERVER_PID" 2>/dev/null || true
+  fi
+  LUMAREK_X_SERVER_PID=""
 }

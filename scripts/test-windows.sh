@@ -26,10 +26,9 @@ gtest_build="$build/googletest/build"
 gtest_prefix="$build/googletest/install"
 jobs=$(nproc)
 
-stage() { echo "== [windows] $*"; }
+LUMAREK_STAGE_NAME=windows
 
 wine_prefix=""
-xvfb_pid=""
 cleanup() {
   local rc=$?
   set +e
@@ -38,10 +37,7 @@ cleanup() {
     WINEPREFIX="$wine_prefix/prefix" wineserver -w 2>/dev/null
     rm -rf "$wine_prefix"
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  lumarek_stop_x_server
   exit "$rc"
 }
 trap cleanup EXIT
@@ -73,15 +69,7 @@ export WINEARCH=win64
 
 if [ "${LUMAREK_WINDOWS_DISPLAY:-0}" = 1 ]; then
   stage "Virtual X server for the Windows programs' windows"
-  # The first display number free both as a lock file and as a socket name.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$wine_prefix/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -s "$wine_prefix/display" ] && break
-    sleep 0.1
-  done
-  display=$(head -n 1 "$wine_prefix/display")
-  export DISPLAY=":$display"
+  lumarek_start_x_server "$wine_prefix" 1024x768
 else
   # Console programs only: Wine must not look for a display.
   unset DISPLAY WAYLAND_DISPLAY
