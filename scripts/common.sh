@@ -22,14 +22,15 @@ LUMAREK_PACKAGES=(
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 
-# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine with its
+# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler (and clang-tidy
+# to lint the Windows program with its headers), Wine with its
 # own fonts, GoogleTest's sources (in libgtest-dev), ImageMagick (the pictures become BMP
 # and ICO files), a virtual X server for the window tests, and NSIS, zip and wixl (with
 # msitools to read an MSI back) for the packages that scripts/build-windows.sh makes,
 # osslsigncode to sign them and openssl for the tests' throw-away certificate.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WINDOWS_PACKAGES=(
-  cmake g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb x11-utils
+  cmake g++-mingw-w64-x86-64-posix clang-tidy wine wine64 fonts-wine libgtest-dev xvfb x11-utils
   imagemagick nsis zip poppler-utils wixl msitools osslsigncode openssl
 )
 
@@ -96,6 +97,34 @@ lumarek_configure_and_build() {
 # "== [windows] Wine prefix (12:34:56)".
 stage() {
   echo "== ${LUMAREK_STAGE_NAME:+[$LUMAREK_STAGE_NAME] }$* ($(date -u +%H:%M:%S))"
+}
+
+# lumarek_lint BUILD [clang-tidy options...] < FILES: clang-tidy with the project's
+# .clang-tidy over the files named on standard input, one line each, one file at a time on
+# every core, with the compile commands of the build folder BUILD. Prints what it finds,
+# without clang-tidy's counts of the warnings it left out, and fails on any finding.
+lumarek_lint() {
+  local build=$1
+  shift
+  local log
+  log=$(mktemp)
+  if ! xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' "$@" >"$log" 2>&1; then
+    grep -v 'warnings generated' "$log"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
+# lumarek_mingw_tidy_options: the clang-tidy options that lint code for 64-bit Windows
+# with Debian's MinGW-w64: Clang aimed at that target, with the C++ library headers that
+# the MinGW-w64 g++ uses (Clang finds MinGW-w64's C headers by itself, and uses its own
+# compiler headers in place of GCC's).
+lumarek_mingw_tidy_options() {
+  echo "--extra-arg=--target=x86_64-w64-mingw32"
+  x86_64-w64-mingw32-g++-posix -E -x c++ - -v </dev/null 2>&1 |
+    sed -n '/<\.\.\.> search starts here/,/End of search list/p' | sed -n 's/^ //p' |
+    grep '/c++' | sed 's/^/--extra-arg=-isystem/'
 }
 
 # lumarek_start_x_server FOLDER WIDTHxHEIGHT: starts a private virtual X server with a

@@ -91,6 +91,10 @@ cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DLUMAREK_BUILD_UI=OFF -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
 cmake --build "$build" -j"$jobs"
 
+stage "Lint of the Windows program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'), for x86_64-w64-mingw32)"
+mapfile -t mingw_tidy < <(lumarek_mingw_tidy_options)
+git ls-files -- 'win32/*.cpp' | lumarek_lint "$build" "${mingw_tidy[@]}"
+
 stage "No program needs a MinGW DLL"
 mingw_dlls='^(libstdc\+\+-6|libgcc_s_seh-1|libwinpthread-1|libgomp-1|libssp-0)\.dll$'
 bad=0

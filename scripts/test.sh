@@ -30,15 +30,8 @@ stage "Optimised build with GCC ($(g++ -dumpfullversion)), $(cmake --version | h
 lumarek_configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
 
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
-tidy_log=$(mktemp)
-# One file at a time on every core.
-if ! git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' |
-  xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
-  grep -v 'warnings generated' "$tidy_log"
-  rm -f "$tidy_log"
-  exit 1
-fi
-rm -f "$tidy_log"
+# The Windows program's own code is linted by scripts/test-windows.sh, with its headers.
+git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' | lumarek_lint build
 
 stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
