@@ -89,8 +89,9 @@ function dejavuOnly(work) {
 }
 
 // Runs `fn(page, ctx)` on a fresh page of `browser`; a browser that goes away while it
-// runs fails it with the test's name, and so does an error the page itself reports.
-export async function runOnPage(browser, name, fn, ctx, viewport) {
+// runs fails it with the test's name, and so do an error the page itself reports and a
+// test still running after `limit` milliseconds.
+export async function runOnPage(browser, name, fn, ctx, viewport, limit = kTestTimeout - 10000) {
   const stop = new Error(`the browser stopped during "${name}"`);
   let gone;
   const stopped = new Promise((resolve) => {
@@ -98,11 +99,17 @@ export async function runOnPage(browser, name, fn, ctx, viewport) {
     browser.once('disconnected', gone);
   });
   let page = null;
+  // A test that waits for ever fails by its name when its time is up (and is not let go
+  // unreported when nothing else is left to wait for).
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`"${name}" did not end within ${limit / 1000} s`)), limit);
+  });
   try {
     await Promise.race([(async () => {
       page = await open(browser, viewport);
       await fn(page, ctx);
-    })(), stopped.then(() => { throw stop; })]);
+    })(), stopped.then(() => { throw stop; }), late]);
     if (page.lumarekErrors.length) throw new Error(`errors on the page: ${page.lumarekErrors.join('; ')}`);
   } catch (e) {
     // An error from a call the stopping browser cut short comes before the browser is seen gone.
@@ -110,6 +117,7 @@ export async function runOnPage(browser, name, fn, ctx, viewport) {
     if (settled || !browser.connected) throw e === stop ? stop : new Error(stop.message, { cause: e });
     throw e;
   } finally {
+    clearTimeout(timer);
     browser.off('disconnected', gone);
     if (page && browser.connected) await page.close().catch(() => {});
   }
