@@ -75,14 +75,23 @@ export async function open(browser, viewport = { width: 760, height: 560 }, url 
   return page;
 }
 
-// A fontconfig set-up that knows the DejaVu fonts alone.
-function dejavuOnly(work) {
-  const conf = path.join(work, 'fonts.conf');
+// Fontconfig set-ups of the tests' own: "dejavu" knows the DejaVu fonts alone; "liberation"
+// knows Liberation and DejaVu, with DejaVu Sans as the system's sans-serif and no font standing
+// in for Arial or "MS Sans Serif" (no metric aliases), as on a machine without them.
+const kFontSetUps = {
+  dejavu: { dirs: ['/usr/share/fonts/truetype/dejavu'], sans: null },
+  liberation: { dirs: ['/usr/share/fonts/truetype/liberation', '/usr/share/fonts/truetype/dejavu'], sans: 'DejaVu Sans' },
+};
+
+function fontSetUp(work, name) {
+  const { dirs, sans } = kFontSetUps[name];
+  const conf = path.join(work, `fonts-${name}.conf`);
+  const alias = sans ? `  <alias binding="strong"><family>sans-serif</family><prefer><family>${sans}</family></prefer></alias>\n` : '';
   fs.writeFileSync(conf, `<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir>${path.join(work, 'fontcache')}</cachedir>
+${dirs.map((d) => `  <dir>${d}</dir>`).join('\n')}
+${alias}  <cachedir>${path.join(work, `fontcache-${name}`)}</cachedir>
 </fontconfig>
 `);
   return { FONTCONFIG_FILE: conf };
@@ -125,7 +134,7 @@ export async function runOnPage(browser, name, fn, ctx, viewport, limit = kTestT
 
 // The tests of one area file, run once in each browser, as "browser: file" suites:
 // `const test = browserTests(import.meta.url)`; `test(name, async (page, ctx) => ...,
-// { viewport, only: 'chromium', fonts: 'dejavu' })` adds one, and `test.run()` at the file's
+// { viewport, only: 'chromium', fonts: 'dejavu' or 'liberation' })` adds one, and `test.run()` at the file's
 // end hands them all to Node's test runner (a file that never does so fails). ctx holds the
 // browser's name, a work folder of the file's own and the browser.
 export function browserTests(fileUrl) {
@@ -147,13 +156,13 @@ export function browserTests(fileUrl) {
 
 function inBrowser(browserName, tests) {
   let browser = null;
-  let dejavu = null;
+  const withFonts = {}; // browsers with a font set-up of their own, by its name
   let work = null;
   before(() => {
     work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumarek-web-work-'));
   });
   after(async () => {
-    if (dejavu) await closeBrowser(dejavu);
+    for (const b of Object.values(withFonts)) await closeBrowser(b);
     if (browser) await closeBrowser(browser);
     fs.rmSync(work, { recursive: true, force: true });
   });
@@ -162,9 +171,13 @@ function inBrowser(browserName, tests) {
     if (!wanted(browserName, t.name)) continue;
     it(t.name, { timeout: kTestTimeout }, async () => {
       let b;
-      if (t.options.fonts === 'dejavu') {
-        if (!dejavu?.connected) dejavu = await launch(browserName, dejavuOnly(work));
-        b = dejavu;
+      const fonts = t.options.fonts;
+      if (fonts) {
+        if (!withFonts[fonts]?.connected) {
+          if (withFonts[fonts]) await closeBrowser(withFonts[fonts]);
+          withFonts[fonts] = await launch(browserName, fontSetUp(work, fonts));
+        }
+        b = withFonts[fonts];
       } else {
         // A browser that stopped in an earlier test is started afresh for the next.
         if (!browser?.connected) {

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { browserTests, pagePath } from './browsers.mjs';
-import { parity, state, dialog, press, click, tap, answer, check, same, kNumber } from './pupil.mjs';
+import { parity, state, dialog, press, settle, click, tap, answer, check, same, kNumber } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
@@ -74,6 +74,30 @@ test('a printout the browser refuses: the standard error report, and the program
 async function offer(page) {
   await click(page, 'BitBtn1');
   for (let i = 1; i <= 10; ++i) await answer(page, 'right');
+}
+
+// The summary closed without its buttons: Esc, as a message box takes it, and the close box
+// are Cancel on the offer (nothing printed) and OK on a summary with OK alone. Either way the
+// next round begins at once.
+const kSummaryClosed = [
+  { label: 'Esc on the offer', right: 10, how: 'Escape', buttons: ['OK', 'Anuluj'] },
+  { label: 'the close box on the offer', right: 10, how: 'close', buttons: ['OK', 'Anuluj'] },
+  { label: 'Esc on a summary with OK alone', right: 5, how: 'Escape', buttons: ['OK'] },
+];
+
+for (const c of kSummaryClosed) {
+  test(`the summary closed by ${c.label}: nothing printed, the next round`, async (page) => {
+    await click(page, 'BitBtn1');
+    for (let i = 1; i <= 10; ++i) await answer(page, i <= c.right ? 'right' : 'wrong');
+    same((await dialog(page)).buttons, c.buttons, 'the summary\'s buttons');
+    if (c.how === 'close') await page.click('[role="alertdialog"] .close');
+    else await page.keyboard.press(c.how);
+    await settle(page);
+    same(await dialog(page), null, 'the summary closed');
+    same(await page.evaluate(() => window.lumarekPrints), 0, 'nothing printed');
+    const s = await state(page);
+    same([s.panel, s.number[1], s.gauge], [false, kNumber + 1, 0], 'the next round begins at once');
+  });
 }
 
 test('shared cases: the error report\'s text for a printout the browser refuses', async (page) => {

@@ -15,10 +15,13 @@ const kPractice = 'Powtórka błędów';
 // The mark's colour, #006400, and its outline of 2 pixels, from the layout.
 const kMark = { description: 'Poprawna odpowiedź', colour: 'rgb(0, 100, 0)', outline: '2px' };
 
-// The marked answer buttons: number, caption, how they are drawn and described.
+// The marked answer buttons: number, caption, how they are drawn and described. A button
+// with any sign of the mark counts, a bold caption too: the answer buttons' own font (the
+// main window's) is of normal weight.
 function marks(page) {
   return page.evaluate(() => [...document.querySelectorAll('#app [data-name^="ODP"]')]
-    .filter((el) => el.hasAttribute('aria-description') || el.classList.contains('marked'))
+    .filter((el) => el.hasAttribute('aria-description') || el.classList.contains('marked') ||
+      Number(getComputedStyle(el).fontWeight) >= 700)
     .map((el) => {
       const st = getComputedStyle(el);
       return {
