@@ -48,10 +48,11 @@ export async function launch(name, env) {
 }
 
 export async function closeBrowser(browser) {
-  if (browser.connected) await browser.close().catch(() => {});
-  // What is left of a browser that stopped: its processes (puppeteer starts it as a group).
+  const closed = browser.connected && await browser.close().then(() => true, () => false);
+  // What is left of a browser that stopped, or would not close: its processes, which
+  // puppeteer starts as a group of their own.
   const pid = browser.process()?.pid;
-  if (pid) {
+  if (!closed && pid) {
     try { process.kill(-pid, 'SIGKILL'); } catch { /* the group is gone already */ }
   }
   fs.rmSync(browser.lumarekProfile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
