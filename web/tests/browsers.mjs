@@ -48,8 +48,11 @@ export async function launch(name, env) {
 }
 
 export async function closeBrowser(browser) {
-  const closed = browser.connected && await browser.close().then(() => true, () => false);
-  // What is left of a browser that stopped, or would not close: its processes, which
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(resolve, 20000, false); });
+  const closed = browser.connected && await Promise.race([browser.close().then(() => true, () => false), late]);
+  clearTimeout(timer);
+  // What is left of a browser that stopped, or would not close within 20 s: its processes, which
   // puppeteer starts as a group of their own.
   const pid = browser.process()?.pid;
   if (!closed && pid) {

@@ -1,6 +1,6 @@
 // The tests' own harness: a browser that stops in the middle of a test fails that test,
-// by its name, whether the test was waiting on the page or on nothing at all; and so does a
-// test that never ends.
+// by its name, whether the test was waiting on the page or on nothing at all; so does a test
+// that never ends; and a browser that no longer answers is ended all the same.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -28,6 +28,17 @@ for (const browserName of browserNames) {
         } finally {
           await closeBrowser(browser);
         }
+      });
+    }
+    const frozen = 'a browser that no longer answers is ended when the tests close it';
+    if (wanted(browserName, frozen)) {
+      it(frozen, { timeout: 60000 }, async () => {
+        const browser = await launch(browserName);
+        const child = browser.process();
+        const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve(signal)));
+        child.kill('SIGSTOP');
+        await closeBrowser(browser);
+        assert.equal(await ended, 'SIGKILL', 'how the browser ended');
       });
     }
     const name = 'a test that never ends fails by its name when its time is up';
