@@ -15,7 +15,7 @@ var Module = (function () {
   let busy = false;
   let openDialogs = 0;
 
-  function c(name) {
+  function c() {
     return Module.ccall.apply(null, arguments);
   }
 
@@ -724,8 +724,8 @@ var Module = (function () {
     ok.addEventListener('click', finish);
     d.close.addEventListener('click', finish);
     // The About window's client area at its own place on the screen, relative to the main window's.
-    d.frame.style.left = '185px';
-    d.frame.style.top = '40px';
+    d.frame.style.left = (table.about.left - table.main.left - d.frame.clientLeft - d.client.offsetLeft) + 'px';
+    d.frame.style.top = (table.about.top - table.main.top - d.frame.clientTop - d.client.offsetTop) + 'px';
     ok.focus();
   }
 
