@@ -62,6 +62,8 @@ def main():
         if os.path.exists(double):
             entry["x2"] = data_address(double)
         pictures[name] = entry
+    # The certificate's picture is needed only for printing: it comes after the window.
+    certificate = pictures.pop("certificate")
     with open(template, encoding="utf-8") as f:
         page = f.read()
     scripts = [open(p, encoding="utf-8").read() for p in (frontend, engine)]
@@ -74,6 +76,7 @@ def main():
         "@HEAD@": HOSTED_HEAD if hosted else "",
         "@STYLE@": open(style, encoding="utf-8").read(),
         "@PICTURES@": json.dumps(pictures),
+        "@CERTIFICATE@": json.dumps(certificate),
         # As JSON in a script: "</" written so that no text of the table can end it.
         "@LAYOUT@": json.dumps(compact(table), ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/"),
         "@FRONTEND@": scripts[0],

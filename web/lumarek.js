@@ -329,8 +329,9 @@ var Module = (function () {
 
   // The order of a parent's controls in the page, which is the order of reading
   // and of Tab: the controls Tab visits in their tab order (a panel where its
-  // first control is), every other control just before the first of them that
-  // does not stand above it, and a label that names a control just before it.
+  // first control is), every other control, from the top, just before the first
+  // of them that does not stand above it, and a label that names a control just
+  // before it.
   function readingOrder(controls) {
     const firstTab = function (control) {
       if (control.kind !== 'Panel') return control.tab;
@@ -346,7 +347,8 @@ var Module = (function () {
     const namer = function (control) {
       return controls.find(function (other) { return other.namedBy === control.name; });
     };
-    controls.forEach(function (control) {
+    const byPlace = controls.slice().sort(function (a, b) { return a.top - b.top || a.left - b.left; });
+    byPlace.forEach(function (control) {
       if (firstTab(control) > 0 || namer(control)) return;
       const before = stops.find(function (stop) { return stop.top >= control.top; });
       order.splice(before ? order.indexOf(before) : order.length, 0, control);
@@ -542,6 +544,8 @@ var Module = (function () {
   // inside the panel.
   function fitLabels() {
     if (reflowed) return;
+    const scale = Number(stage.dataset.scale) || 1;
+    const labels = [];
     table.mainControls.forEach(function (control) {
       if (control.kind !== 'Label') return;
       const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
@@ -554,14 +558,18 @@ var Module = (function () {
         if (other.kind !== 'Label' || other.top !== control.top) return;
         room = Math.min(room, other.left - control.left);
       });
-      const scale = Number(stage.dataset.scale) || 1;
+      labels.push({ control: control, el: el, room: room });
+    });
+    // One layout for all of them; only a label that runs over is measured again.
+    const widths = labels.map(function (l) { return l.el.getBoundingClientRect().width / scale; });
+    labels.forEach(function (l, i) {
+      const el = l.el, room = l.room;
       const width = function () { return el.getBoundingClientRect().width / scale; };
-      let pixels = control.font.pixels;
-      if (width() <= room) return;
-      pixels = Math.floor(pixels * room / width() * 10) / 10;
+      if (widths[i] <= room) return;
+      let pixels = Math.floor(l.control.font.pixels * room / widths[i] * 10) / 10;
       el.style.fontSize = pixels + 'px';
       // Hinting does not shrink a text in proportion: a tenth of a pixel more at a time.
-      for (let i = 0; i < 20 && width() > room; ++i) {
+      for (let k = 0; k < 20 && width() > room; ++k) {
         pixels -= 0.1;
         el.style.fontSize = pixels.toFixed(1) + 'px';
       }
@@ -934,6 +942,8 @@ var Module = (function () {
     if (sheet) sheet.remove();
     sheet = document.createElement('div');
     sheet.id = 'certificate';
+    sheet.setAttribute('role', 'region');
+    sheet.setAttribute('aria-label', 'Cenzurka');
     sheet.style.width = page.width + 'px';
     sheet.style.height = page.height + 'px';
     const picture = img('certificate', page.picture[2] - page.picture[0], page.picture[3] - page.picture[1]);
@@ -977,7 +987,9 @@ var Module = (function () {
     if (started) return;
     started = true;
     const holder = document.getElementById('lumarek-engine');
-    const text = atob(holder.dataset.wasm);
+    const wasm = document.getElementById('lumarek-wasm');
+    const text = atob(wasm.textContent);
+    wasm.remove();
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     Module.wasmBinary = bytes;
@@ -987,9 +999,19 @@ var Module = (function () {
     document.body.appendChild(script);
   }
   function afterPaint() {
-    requestAnimationFrame(function () { setTimeout(startEngine, 0); });
-    // A page opened behind another tab draws no frame: it starts all the same.
-    setTimeout(startEngine, 200);
+    let watching = false;
+    try {
+      const watch = new PerformanceObserver(function (list) {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        watch.disconnect();
+        setTimeout(startEngine, 0);
+      });
+      watch.observe({ type: 'paint', buffered: true });
+      watching = true;
+    } catch (e) { /* a browser that does not tell its paints */ }
+    if (!watching) requestAnimationFrame(function () { setTimeout(startEngine, 0); });
+    // A page opened behind another tab paints nothing: it starts all the same.
+    setTimeout(startEngine, 500);
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', afterPaint);
   else afterPaint();

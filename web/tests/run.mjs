@@ -13,6 +13,7 @@
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -944,6 +945,311 @@ test('a practice of three mistakes played to its end from the question texts', a
   check(s.panel, 'the panel back');
   check(await shown(page, 'Gauge1') && await shown(page, 'Label2'), 'the gauge back');
 });
+
+// --- small screens, accessibility and the hosted folder
+
+const axeSource = fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+
+// axe-core's violations on what the page shows now: rule and the controls it names.
+async function axeViolations(page) {
+  const loaded = await page.evaluate(() => typeof window.axe !== 'undefined');
+  if (!loaded) await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const r = await window.axe.run(document, { resultTypes: ['violations'] });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+async function openDialogCount(page) {
+  return page.evaluate(() => document.querySelectorAll('.layer').length);
+}
+
+// Every screen the page shows, as a pupil reaches it.
+const kScreens = [
+  ['the settings panel', async () => {}],
+  ['a round', async (page) => { await click(page, 'BitBtn1'); await answer(page, 'right'); }],
+  ['the right answer marked', async (page) => {
+    await click(page, 'CheckBox6'); await click(page, 'BitBtn1'); await answer(page, 'wrong');
+  }],
+  ['a practice', async (page) => {
+    await click(page, 'BitBtn1'); await answer(page, 'skip'); await click(page, 'BitBtn2'); await click(page, 'BitBtn4');
+  }],
+  ['the summary', async (page) => {
+    await click(page, 'BitBtn1'); for (let i = 0; i < 10; ++i) await answer(page, 'right');
+  }],
+  ['the refusal', async (page) => { await tick(page, [2, 3, 4, 5]); await click(page, 'BitBtn1'); }],
+  ['the About window', async (page) => { await click(page, 'Button1'); }],
+  ['the error report', async (page) => {
+    await page.evaluate(() => { window.print = () => { throw new Error('Drukarka nie odpowiada'); }; });
+    await offer(page); await press(page, 'OK');
+  }],
+  ['the print page', async (page) => {
+    await offer(page); await press(page, 'OK'); await page.emulateMediaType('print');
+  }, { only: 'chromium' }],
+];
+
+for (const [screenName, reach, options] of kScreens) {
+  test(`axe-core: no violation on ${screenName}`, async (page) => {
+    await reach(page);
+    same(await axeViolations(page), [], `the violations on ${screenName}`);
+  }, options);
+}
+
+// The screen sizes a pupil's phone, a tablet and a desktop give, as CSS pixels.
+const kSizes = [
+  { width: 320, height: 568, hasTouch: true, isMobile: true },
+  { width: 360, height: 640, hasTouch: true, isMobile: true },
+  { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { width: 844, height: 390, hasTouch: true, isMobile: true },
+  { width: 768, height: 1024, hasTouch: true, isMobile: true },
+  { width: 760, height: 560 },
+];
+// The window's own size, from the layout table: below it in either side the page reflows.
+const kWindow = { width: 702, height: 513 };
+
+// What the page shows: whether it scrolls sideways, and each visible control that
+// takes a touch or shows a text with its size on the screen.
+function measure(page) {
+  return page.evaluate(() => {
+    const visible = (el) => el.checkVisibility() && el.getBoundingClientRect().width > 0;
+    const box = (el) => { const r = el.getBoundingClientRect(); return { w: r.width, h: r.height }; };
+    const targets = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .spin .arrow')]
+      .filter(visible).map((el) => ({ name: el.dataset.name || el.dataset.arrow || (el.querySelector('[data-name]') || {}).dataset?.name, ...box(el) }));
+    const texts = [...document.querySelectorAll('#app .label, #app .paragraph, #app button, #app .check span, #app .spin input')]
+      .filter((el) => visible(el) && el.getAttribute('aria-hidden') !== 'true')
+      .map((el) => ({ name: el.dataset.name || el.className || el.textContent, px: parseFloat(getComputedStyle(el).fontSize),
+        clipped: el.scrollWidth > el.clientWidth + 1 }));
+    return {
+      sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+      reflowed: document.documentElement.classList.contains('reflow'), targets, texts,
+    };
+  });
+}
+
+// The answer buttons as the screen shows them: by column, from the top, each with its slot's Top.
+function answerColumns(page) {
+  return page.evaluate(() => {
+    const shown = [...document.querySelectorAll('#app [data-name^="ODP"]')].filter((el) => el.checkVisibility());
+    const lefts = [...new Set(shown.map((el) => Math.round(el.getBoundingClientRect().left)))].sort((a, b) => a - b);
+    return lefts.map((left) => shown.filter((el) => Math.round(el.getBoundingClientRect().left) === left)
+      .sort((a, b) => a.getBoundingClientRect().top - b.getBoundingClientRect().top)
+      .map((el) => [Number(el.dataset.name.slice(3)), parseInt(el.style.top, 10)]));
+  });
+}
+
+function checkSizes(m, what) {
+  for (const t of m.targets) check(t.w >= 44 && t.h >= 44, `${what}: ${t.name} is ${t.w} × ${t.h}, under 44 × 44`);
+  for (const t of m.texts) check(t.px >= 16, `${what}: ${t.name} in ${t.px} px text`);
+  for (const t of m.texts) check(!t.clipped, `${what}: ${t.name} cut off`);
+}
+
+for (const size of kSizes) {
+  const below = size.width < kWindow.width || size.height < kWindow.height;
+  test(`${size.width} × ${size.height}: ${below ? 'one column, targets of 44 × 44, a round by touch' : 'the window as it is'}`, async (page) => {
+    let m = await measure(page);
+    same([m.sideways, m.reflowed], [false, below], 'sideways scrolling, the page reflowed');
+    if (!below) {
+      const app = await page.$eval('#app', (a) => { const r = a.getBoundingClientRect(); return [r.width, r.height]; });
+      same(app, [kWindow.width, kWindow.height], 'the window at its own size');
+      return;
+    }
+    checkSizes(m, 'the panel');
+    await page.tap(sel('BitBtn1'));
+    await settle(page);
+    m = await measure(page);
+    same(m.sideways, false, 'sideways scrolling in the round');
+    checkSizes(m, 'the round');
+    for (let q = 1; q <= 10; ++q) {
+      const columns = await answerColumns(page);
+      // Left column buttons 1 to 8, right column 9 to 16, each from the top in its slots' order.
+      same(columns.map((col) => col.map(([b]) => b <= 8).every(Boolean)), [true, false], 'the columns');
+      check(columns[1].every(([b]) => b >= 9), 'the right column holds buttons 9 to 16');
+      for (const col of columns) {
+        same(col.map(([, top]) => top), [140, 180, 220, 260, 300, 340, 380, 420], 'the slots from the top');
+      }
+      const s = await state(page);
+      const right = readQuestion(s.question[1]);
+      await page.tap(sel('ODP' + s.answers.find((a) => a.shown && a.caption === right.answer).b));
+      await settle(page);
+    }
+    const d = await dialog(page);
+    same(d && d.lines[1], 'Twoja skuteczność to: 100 %', 'the summary of a round of ten right');
+    same((await measure(page)).sideways, false, 'sideways scrolling with the summary');
+  }, { viewport: size });
+}
+
+test('200 % text: the reflowed page grows with the reader\'s text size, nothing cut off or sideways', async (page) => {
+  await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+  await settle(page);
+  let m = await measure(page);
+  same(m.sideways, false, 'sideways scrolling');
+  checkSizes(m, 'the panel');
+  check(m.texts.filter((t) => t.name === 'Label3')[0].px >= 32, 'the text twice its size');
+  await click(page, 'BitBtn1');
+  m = await measure(page);
+  same(m.sideways, false, 'sideways scrolling in the round');
+  checkSizes(m, 'the round');
+}, { viewport: { width: 320, height: 568 } });
+
+// 400 % page zoom of a 1280 pixel wide desktop is 320 CSS pixels: the page as on a phone.
+test('400 % page zoom: the page reflows as on a phone', async (page) => {
+  const m = await measure(page);
+  same([m.sideways, m.reflowed], [false, true], 'sideways scrolling, the page reflowed');
+  checkSizes(m, 'the panel');
+}, { viewport: { width: 320, height: 256, deviceScaleFactor: 4 } });
+
+test('Tab follows the page: no control with a positive tabindex', async (page) => {
+  await click(page, 'BitBtn1');
+  const positive = await page.$$eval('[tabindex]', (els) => els.filter((e) => e.tabIndex > 0).map((e) => e.dataset.name || e.tagName));
+  same(positive, [], 'controls with a positive tabindex');
+});
+
+// The live region's text after START and after each answer or skip.
+function announced(page) {
+  return page.evaluate(() => {
+    const region = document.querySelector('[aria-live="polite"]');
+    return { text: region.textContent, changes: region.lumarekChanges || 0 };
+  });
+}
+
+test('each new question announced once through a polite live region', async (page) => {
+  await page.evaluate(() => {
+    const region = document.querySelector('[aria-live="polite"]');
+    new MutationObserver(() => { region.lumarekChanges = (region.lumarekChanges || 0) + 1; })
+      .observe(region, { childList: true, subtree: true, characterData: true });
+  });
+  same((await announced(page)).text, '', 'nothing announced on the panel');
+  await click(page, 'BitBtn1');
+  for (const [n, how] of [[1, 'right'], [2, 'wrong'], [3, 'skip'], [4, 'right']]) {
+    const s = await state(page);
+    const a = await announced(page);
+    same(a.text, `Numer zadania: ${n}. ${s.question[1]}`, `the announcement of question ${n}`);
+    same(a.changes, n, `one announcement a question, up to question ${n}`);
+    await answer(page, how);
+  }
+});
+
+test('nothing the panel covers is exposed, and the help text is one paragraph', async (page) => {
+  const nodes = [];
+  (function walk(n) { if (!n) return; nodes.push(n); (n.children || []).forEach(walk); })(
+    await page.accessibility.snapshot({ interestingOnly: false }));
+  const names = nodes.map((n) => (n.name || '').trim());
+  for (const hidden of ['STOP', 'DALEJ', 'SKUTECZNOŚĆ', 'TREŚĆ ZADANIA']) check(!names.includes(hidden), `"${hidden}" exposed under the panel`);
+  check(!nodes.some((n) => n.role === 'progressbar'), 'the gauge exposed under the panel');
+  // The twelve lines of the help text, from the layout table, in reading order, blanks made single.
+  const help = 'Przeczytaj kilkakrotnie nazwy przedrostków oraz odpowiadające im symbole oraz liczby , a następnie ' +
+    'przeprowadź kilkakrotnie krótki test. Jeżeli rozwiążesz go na ocenę przynajmniej dobrą, a test będzie się ' +
+    'składał z minimum dwudziestu zadań będziesz mógł sobie wydrukować cenzurkę potwierdzającą twoją wiedzę ' +
+    'z zakresu przedrostków i wkleić ją do. swojego zeszytu z fizyki';
+  same(nodes.filter((n) => n.name === help).length > 0, true, 'the help text as one text');
+  for (const line of ['Przeczytaj  kilkakrotnie  nazwy ', 'cenzurkę', 'swojego zeszytu z fizyki']) {
+    check(!names.includes(line) && !names.includes(line.trim()), `the line "${line}" read on its own`);
+  }
+  same(nodes.filter((n) => n.role === 'heading').map((n) => n.name), ['LUMAREK', 'OKREŚL PARAMETRY'], 'the headings');
+  same(nodes.filter((n) => n.role === 'main').length, 1, 'one main landmark');
+  await click(page, 'BitBtn1');
+  const after = [];
+  (function walk(n) { if (!n) return; after.push(n); (n.children || []).forEach(walk); })(
+    await page.accessibility.snapshot({ interestingOnly: true }));
+  check(after.some((n) => (n.name || '').trim() === 'STOP') && after.some((n) => n.role === 'progressbar'),
+    `STOP and the gauge in a round: ${JSON.stringify(after.map((n) => [n.role, n.name]))}`);
+}, { only: 'chromium' });
+
+// The control that has the focus once each message is closed.
+const kFocusAfter = [
+  ['the refusal', 'BitBtn1', async (page) => { await tick(page, [2, 3, 4, 5]); await click(page, 'BitBtn1'); await press(page, 'OK'); }],
+  ['the summary, OK', 'ODP1', async (page) => {
+    await click(page, 'BitBtn1'); for (let i = 0; i < 10; ++i) await answer(page, 'skip'); await press(page, 'OK');
+  }],
+  ['the offer refused', 'ODP1', async (page) => { await offer(page); await press(page, 'Anuluj'); }],
+  ['the certificate printed', 'ODP1', async (page) => { await offer(page); await press(page, 'OK'); }],
+  ['the error report', 'ODP1', async (page) => {
+    await page.evaluate(() => { window.print = () => { throw new Error('Drukarka nie odpowiada'); }; });
+    await offer(page); await press(page, 'OK'); await press(page, 'OK');
+  }],
+  ['the end of a practice', 'BitBtn1', async (page) => {
+    await click(page, 'BitBtn1'); await answer(page, 'skip'); await click(page, 'BitBtn2'); await click(page, 'BitBtn4');
+    await answer(page, 'right'); await press(page, 'OK');
+  }],
+  ['the About window', 'Button1', async (page) => {
+    await click(page, 'Button1'); await page.click('[data-dialog="about"] [data-name="Button1"]'); await settle(page);
+  }],
+];
+
+for (const [what, expected, reach] of kFocusAfter) {
+  test(`the focus after ${what}: ${expected}`, async (page) => {
+    await reach(page);
+    same(await openDialogCount(page), 0, 'no message open');
+    same(await page.evaluate(() => document.activeElement && document.activeElement.dataset.name), expected, 'the focus');
+  });
+}
+
+
+// The folder for a web server, served from this machine's loopback address alone.
+const hostedFolder = path.resolve(pagePath).replace(/\.html$/, '-web');
+const version = path.basename(pagePath).replace(/^lumarek-/, '').replace(/\.html$/, '');
+const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
+
+function serve(folder) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname).replace(/\/$/, '/index.html');
+    const file = path.join(folder, path.normalize(name));
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    res.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// A PNG file's width and height, from its header.
+function pngSize(file) {
+  const b = fs.readFileSync(file);
+  return [b.readUInt32BE(16), b.readUInt32BE(20)];
+}
+
+test('the hosted folder: its manifest valid, its service worker installed, the page working offline', async (page, ctx) => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(hostedFolder, 'manifest.webmanifest'), 'utf8'));
+  same([manifest.name, manifest.short_name, manifest.start_url, manifest.scope, manifest.display, manifest.lang],
+    ['Lumarek', 'Lumarek', './', './', 'standalone', 'pl'], 'the manifest');
+  same(manifest.icons.map((i) => i.sizes), ['192x192', '512x512'], 'the icons named');
+  for (const icon of manifest.icons) same(pngSize(path.join(hostedFolder, icon.src)).join('x'), icon.sizes, icon.src);
+  const server = await serve(hostedFolder);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const p = await ctx.browser.newPage();
+  const requests = [];
+  p.on('request', (r) => requests.push(r.url()));
+  try {
+    await p.goto(base);
+    await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
+    const cdp = await p.createCDPSession();
+    const parsed = await cdp.send('Page.getAppManifest');
+    same([parsed.url, parsed.errors], [base + 'manifest.webmanifest', []], 'the manifest as the browser reads it');
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    await p.reload();
+    await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
+    same(await p.evaluate(() => !!navigator.serviceWorker.controller), true, 'the page under its service worker');
+    const cached = await p.evaluate(async () => {
+      const names = await caches.keys();
+      const files = [];
+      for (const n of names) for (const r of await (await caches.open(n)).keys()) files.push(new URL(r.url).pathname);
+      return [names, files.sort()];
+    });
+    same(cached, [['lumarek-' + version], ['/', '/icon-192.png', '/icon-512.png', '/index.html', '/manifest.webmanifest']],
+      'what is stored: the folder\'s own files');
+    same(requests.filter((u) => !u.startsWith(base) && !u.startsWith('data:')), [], 'requests elsewhere');
+    await new Promise((r) => server.close(r));
+    await p.setOfflineMode(true);
+    await p.reload();
+    await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
+    await p.click(sel('BitBtn1'));
+    await settle(p);
+    same((await state(p)).number[1], kNumber + 1, 'a round offline');
+  } finally {
+    server.close();
+    await p.close();
+  }
+}, { only: 'chromium' });
 
 // --- running them
 
