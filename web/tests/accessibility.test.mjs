@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
 import { browserTests } from './browsers.mjs';
-import { answer, check, click, dialog, press, same, state, tick } from './pupil.mjs';
+import { answer, check, click, press, same, settle, state, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
