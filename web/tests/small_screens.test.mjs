@@ -33,8 +33,12 @@ function measure(page) {
       .filter((el) => visible(el) && el.getAttribute('aria-hidden') !== 'true')
       .map((el) => ({ name: el.dataset.name || el.className || el.textContent, px: parseFloat(getComputedStyle(el).fontSize),
         clipped: el.scrollWidth > el.clientWidth + 1 }));
+    // Sideways scrolling, or a control cut off at the screen's right edge where the page does not scroll.
+    const width = document.documentElement.clientWidth;
+    const beyond = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .label')]
+      .filter((el) => visible(el) && el.getBoundingClientRect().right > width + 0.5);
     return {
-      sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+      sideways: document.documentElement.scrollWidth > width || beyond.length > 0,
       reflowed: document.documentElement.classList.contains('reflow'), targets, texts,
     };
   });
