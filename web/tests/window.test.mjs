@@ -136,10 +136,13 @@ test('accessibility: names of the controls, the gauge a progress bar with its pe
 test('a small screen: the controls in one column as wide as the screen, touch answers', async (page) => {
   const box = await page.evaluate(() => {
     const r = document.getElementById('app').getBoundingClientRect();
-    return [Math.round(r.width), Math.round(r.left), document.documentElement.scrollWidth];
+    const d = document.documentElement;
+    return { app: [Math.round(r.width), Math.round(r.left), d.scrollWidth], width: d.clientWidth };
   });
-  // 400 × 300 is smaller than the window's 702 × 513: the page reflows to the screen's width.
-  same(box, [400, 0, 400], 'the page 400 wide, nothing to scroll sideways');
+  // 400 × 300 is smaller than the window's 702 × 513: the page reflows to the screen's width
+  // (less a scroll bar where the browser shows one).
+  check(box.width > 400 - 20 && box.width <= 400, `the page's width ${box.width}`);
+  same(box.app, [box.width, 0, box.width], 'the page as wide as the screen, nothing to scroll sideways');
   await page.tap(sel('BitBtn1'));
   await settle(page);
   same((await state(page)).panel, false, 'a tap pressed START');
