@@ -513,8 +513,6 @@ var Module = (function () {
     screen.appendChild(announcer);
     window.addEventListener('resize', fit);
     fit();
-    fitLabels();
-    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
   }
 
   let covered = [];
@@ -579,9 +577,11 @@ var Module = (function () {
   // The whole window at its own pixel sizes where it fits; on a smaller screen the
   // same controls in one column (the page's style sheet, under "reflow").
   let reflowed = false;
+  let started = false; // the program's script begun (below)
   function fit() {
     const w = table.main.width, h = table.main.height;
-    const sw = document.documentElement.clientWidth, sh = document.documentElement.clientHeight;
+    // The window's size, read without waiting for a layout of the page.
+    const sw = window.innerWidth, sh = window.innerHeight;
     const reflow = sw < w || sh < h;
     const changed = reflow !== reflowed;
     reflowed = reflow;
@@ -597,7 +597,7 @@ var Module = (function () {
     stage.dataset.scale = '1';
     if (changed) {
       drawGauge();
-      fitLabels();
+      if (started) fitLabels();
     }
   }
 
@@ -982,10 +982,12 @@ var Module = (function () {
 
   // The program starts once the window is on the screen: its WebAssembly, carried
   // in the page as text, is decoded here (nothing is fetched), and its script run.
-  let started = false;
   function startEngine() {
     if (started) return;
     started = true;
+    // The labels measured once the window is on the screen, and again once the fonts are in.
+    fitLabels();
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
     const holder = document.getElementById('lumarek-engine');
     const wasm = document.getElementById('lumarek-wasm');
     const text = atob(wasm.textContent);
