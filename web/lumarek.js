@@ -504,6 +504,7 @@ var Module = (function () {
       return c.parent === table.main.name && c !== panel && inside(c, panel) &&
         (!c.windowed || c.stacking < panel.stacking);
     }).map(function (c) { return outers[c.name]; });
+    covered.forEach(function (el) { el.lumarekSilent = el.getAttribute('aria-hidden') === 'true'; });
     coverUnder(true);
     // The new question, read out once to a screen reader.
     announcer = document.createElement('div');
@@ -519,9 +520,13 @@ var Module = (function () {
   let announcer = null;
   let question = null; // the question and its number when they change, until announced
 
+  // Nothing under the panel can take the focus (STOP and DALEJ are disabled there):
+  // it is hidden from screen readers, and from the reflowed page.
   function coverUnder(panelShown) {
     covered.forEach(function (el) {
-      el.inert = panelShown;
+      if (el.lumarekSilent) return;
+      if (panelShown) el.setAttribute('aria-hidden', 'true');
+      else el.removeAttribute('aria-hidden');
       el.classList.toggle('covered', panelShown);
     });
   }
