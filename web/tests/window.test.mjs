@@ -151,14 +151,16 @@ test('accessibility: names of the controls, the gauge a progress bar with its pe
   check(boxes.find((n) => n.role === 'button' && n.name === 'OK'), 'its OK button');
 }, { only: 'chromium' });
 
-test('a small screen: the window scaled down as a whole, touch answers', async (page) => {
+test('a small screen: the controls in one column as wide as the screen, touch answers', async (page) => {
   const box = await page.evaluate(() => {
-    const r = document.getElementById('stage').getBoundingClientRect();
-    return [Math.round(r.width), Math.round(r.height), Math.round(r.left), Math.round(r.top)];
+    const r = document.getElementById('app').getBoundingClientRect();
+    const d = document.documentElement;
+    return { app: [Math.round(r.width), Math.round(r.left), d.scrollWidth], width: d.clientWidth };
   });
-  // 400 × 300: the scale is 300 / 513, so 702 × 513 becomes 410.5 × 300, too wide: 400 / 702 it is,
-  // 400 × 292.3, centred in the height: (300 − 292.3) / 2 = 3.8, 3 px from the top.
-  same(box, [400, 292, 0, 3], 'the window fitted to 400 × 300');
+  // 400 × 300 is smaller than the window's 702 × 513: the page reflows to the screen's width
+  // (less a scroll bar where the browser shows one).
+  check(box.width > 400 - 20 && box.width <= 400, `the page's width ${box.width}`);
+  same(box.app, [box.width, 0, box.width], 'the page as wide as the screen, nothing to scroll sideways');
   await page.tap(sel('BitBtn1'));
   await settle(page);
   same((await state(page)).panel, false, 'a tap pressed START');
