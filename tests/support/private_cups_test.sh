@@ -21,10 +21,11 @@ export TMPDIR=$work/tmp
 mkdir "$TMPDIR"
 decoy_pid=
 kept_pid=
+killed_shell=
 cleanup() {
   set +e
   local pid
-  for pid in $decoy_pid $kept_pid; do
+  for pid in $decoy_pid $kept_pid $killed_shell; do
     kill -TERM "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done

@@ -15,14 +15,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <set>
 #include <sstream>
-#include <thread>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ReadQuestion;
@@ -505,6 +503,7 @@ TEST_F(ParityTest, CountFieldSteps)
     ASSERT_NE(arrows, nullptr);
     RECT r{};
     GetClientRect(arrows, &r);
+    int clicks = 0;
     for (const bool mouse : {false, true}) {
         for (const TCountSteps& c : kCountSteps) {
             SCOPED_TRACE(std::string(mouse ? "arrows " : "keys ") + c.before + (c.up ? " up " : " down ") +
@@ -518,7 +517,7 @@ TEST_F(ParityTest, CountFieldSteps)
                     // double-click rectangle: two steps, never a double click,
                     // however close in time the system takes them.
                     const int apart = GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1;
-                    const int x = r.right / 2 + (press % 2 == 0 ? -apart : apart);
+                    const int x = r.right / 2 + (clicks++ % 2 == 0 ? -apart : apart);
                     ClickAt(arrows, {x, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
                     // Each click taken before the next is sent.
                     ASSERT_TRUE(InputTaken(field)) << "the click was not taken";
