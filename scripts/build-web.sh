@@ -5,9 +5,9 @@
 #   scripts/build-web.sh
 #
 # The engine, the layout table and the page's window binding are compiled to
-# WebAssembly with Debian's Emscripten (build-web/); the pictures are keyed to
-# transparency where the desktop draws them transparent, and everything is
-# inlined into one page that fetches nothing and stores nothing.
+# WebAssembly with Debian's Emscripten (build-web/); the pictures are
+# compressed, and everything is inlined into one page that fetches nothing and
+# stores nothing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -27,20 +27,13 @@ echo "== [web] build of Lumarek $version with $(emcc --version | head -n 1)"
 emcmake cmake -S "$LUMAREK_ROOT/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLUMAREK_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-# The pictures: the logo and the START button's picture transparent where they
-# have the colour of their bottom-left pixel, as the desktop draws them.
+# The pictures: the logo and the START button's picture as drawn, with their
+# transparency, compressed.
 pictures="$build/pictures"
 mkdir -p "$pictures"
-keyed() {
-  local from=$1 to=$2 key height
-  height=$(identify -format '%h' "$from")
-  key=$(convert "$from" -format "%[pixel:p{0,$((height - 1))}]" info:)
-  convert "$from" -transparent "$key" -strip -define png:compression-level=9 "$to"
-}
-keyed resources/logo.png "$pictures/logo.png"
-keyed resources/logo@2x.png "$pictures/logo@2x.png"
-keyed resources/start.png "$pictures/start.png"
-keyed resources/start@2x.png "$pictures/start@2x.png"
+for picture in logo logo@2x start start@2x; do
+  convert "resources/$picture.png" -strip -define png:compression-level=9 "$pictures/$picture.png"
+done
 # The certificate picture is grey throughout: one grey channel is all it needs.
 convert resources/certificate.png -strip -colorspace Gray -type Grayscale -define png:compression-level=9 \
   "$pictures/certificate.png"

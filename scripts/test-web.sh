@@ -30,12 +30,13 @@ key="$LUMAREK_ROOT/build-web/answer_key.json"
 g++ -std=c++20 -Wall -Wextra -Werror -I tests/support web/tests/answer_key_json.cpp -o build-web/answer_key_json
 build-web/answer_key_json >"$key"
 
-echo "== [web] the browser driver: npm ci ($(node --version), npm $(npm --version))"
+LUMAREK_STAGE_NAME=web
+stage "the browser driver: npm ci ($(node --version), npm $(npm --version))"
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 
 cd web/tests
 if [ "${1:-}" = bench ]; then
   exec node bench.mjs "$page"
 fi
-echo "== [web] tests in $(chromium --version 2>/dev/null | head -n 1) and $(firefox-esr --version 2>/dev/null | head -n 1)"
+stage "tests in $(chromium --version 2>/dev/null | head -n 1) and $(firefox-esr --version 2>/dev/null | head -n 1)"
 node run.mjs "$page" "$key" "${LUMAREK_WEB_SHOTS:-}"

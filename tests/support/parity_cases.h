@@ -3,7 +3,8 @@
 // The cases that every front end runs through its own window, so that the Qt
 // program and the Windows program are proven to behave alike: the count field's
 // keys, pastes, arrow steps and corrections, the gauge's per cent, the round
-// summary's buttons and the error report. Plain C++, no window toolkit.
+// summary's buttons, the error report and the pictures' transparency. Plain C++,
+// no window toolkit.
 //
 // Every expected value is worked out by hand from the program's rules, not
 // taken from the code under test. Texts are UTF-8.
@@ -231,6 +232,26 @@ inline constexpr TTitleCase kTitleCases[] = {
     {"LUMARĘK.exe", "Lumaręk"},
     {"ŁÓDŹ.EXE", "Łódź"},
     {"C:\\ZAŻÓŁĆ GĘŚLĄ JAŹŃ.exe", "Zażółć gęślą jaźń"},
+};
+
+// The pictures on the main window: the control that shows each, its picture file
+// (in resources/, at 1×) and the picture's size. Neither drawing reaches its
+// picture's corners (the logo's case and disc lie within 3..79 across and 10..72
+// down; the START picture's ball, of radius 6.65 round 8.5, 8, ends short of every
+// side), so at the four corners the window shows what lies beneath the picture:
+// for the logo the cross-hatch, the button face or the light band, for the START
+// picture its button's face.
+struct TPictureCase {
+    const char* control;
+    const char* file;
+    int width, height;
+    unsigned beneath[3]; // 0xRRGGBB, the first `beneathCount` of them
+    int beneathCount;
+};
+
+inline constexpr TPictureCase kPictureCases[] = {
+    {"Image1", "logo.png", 82, 72, {0xE1E3DD, 0xECE9D8, 0xF1EFE2}, 3},
+    {"BitBtn1", "start.png", 17, 16, {0xECE9D8}, 1},
 };
 
 } // namespace lumarek::parity

@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace lumarek::testing {
@@ -77,10 +80,66 @@ TEST_F(PixelsTest, DiscsAndBandAroundThePanel)
     EXPECT_EQ(shot.pixel(699, 400), kDisc);
     EXPECT_EQ(shot.pixel(100, 509), kDisc);
     // The logo's background shows the window beneath it.
-    const QImage logo(QStringLiteral(":/logo.png"));
-    const QRgb key = logo.pixel(0, logo.height() - 1);
-    EXPECT_NE(shot.pixel(8, 8 + 71), key);
     EXPECT_TRUE((QSet<QRgb>{kHatch, kFace}).contains(shot.pixel(8, 8 + 71)));
+}
+
+// `c` (unpremultiplied) over the opaque `beneath`, channel by channel.
+QRgb Over(QRgb c, QRgb beneath)
+{
+    const int a = qAlpha(c);
+    const auto mix = [a](int top, int under) { return (top * a + under * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(c), qRed(beneath)), mix(qGreen(c), qGreen(beneath)), mix(qBlue(c), qBlue(beneath)));
+}
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// What lies beneath a picture: the colours the table names, or, on a button whose
+// face Qt's style shades from top to bottom, the face just left of the picture in
+// the same row.
+TEST_F(PixelsTest, PicturesLetWhatLiesBeneathShowThrough)
+{
+    const QImage shot = Shot();
+    for (const parity::TPictureCase& c : parity::kPictureCases) {
+        SCOPED_TRACE(c.control);
+        const QImage picture =
+            QImage(QStringLiteral(":/") + QLatin1String(c.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(c.width, c.height));
+        const QWidget* control = Find(c.control);
+        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const std::optional<QPoint> at = LocateOpaque(shot, picture, area);
+        ASSERT_TRUE(at.has_value());
+        const auto beneath = [&](int y) {
+            QSet<QRgb> colours{shot.pixel(at->x() - 1, at->y() + y)};
+            for (int i = 0; i < c.beneathCount; ++i) colours.insert(0xFF000000u | c.beneath[i]);
+            return colours;
+        };
+        // The corners, which the drawing leaves alone, show what lies beneath.
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1), QPoint(c.width - 1, c.height - 1)}) {
+            EXPECT_TRUE(beneath(corner.y()).contains(shot.pixel(*at + corner)))
+                << "at " << corner.x() << ", " << corner.y() << " the window shows " << std::hex
+                << shot.pixel(*at + corner);
+        }
+        // Along the smoothed edges the picture is blended with what lies beneath.
+        int edge = 0;
+        for (int y = 0; y < c.height; ++y) {
+            const QSet<QRgb> under = beneath(y);
+            for (int x = 0; x < c.width; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) == 255) continue;
+                ++edge;
+                const QRgb seen = shot.pixel(*at + QPoint(x, y));
+                const bool blended =
+                    std::any_of(under.begin(), under.end(), [&](QRgb b) { return Near(seen, Over(p, b), 2); });
+                EXPECT_TRUE(blended) << "at " << x << ", " << y << " the window shows " << std::hex << seen;
+            }
+        }
+        EXPECT_GT(edge, 0);
+    }
 }
 
 TEST_F(PixelsTest, DiscsAreClippedCirclesInTheCorners)

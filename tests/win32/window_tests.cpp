@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "layout.h"
 #include "parity_cases.h"
+#include "pictures.h"
 #include "rules.h"
 #include "win32_support.h"
 
@@ -16,11 +17,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ReadQuestion;
@@ -696,6 +700,82 @@ TEST_F(ParityTest, SummaryKeysAskForTheCertificateOnlyByOk)
         EXPECT_EQ(GaugePos(), 0);
         Press("BitBtn2");
         ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    }
+}
+
+// The program's picture of a control, as lumarek.exe carries it at 1×: 32 bits a
+// pixel, top row first, the colours premultiplied by the alpha in the top byte.
+std::vector<std::uint32_t> ProgramPicture(const char* control, int width, int height)
+{
+    const int resource =
+        std::string_view(control) == "Image1" ? lumarek::win32::kLogoResource : lumarek::win32::kStartResource;
+    HMODULE module = LoadLibraryExW(TProgram::ProgramFile().c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    std::vector<std::uint32_t> bits;
+    if (!module) return bits;
+    HBITMAP picture =
+        static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    DIBSECTION dib{};
+    if (picture && GetObjectW(picture, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBitsPixel == 32 &&
+        dib.dsBm.bmWidth == width && dib.dsBm.bmHeight == height) {
+        const auto* rows = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
+        // A bitmap resource is stored bottom row first.
+        for (int y = height - 1; y >= 0; --y) bits.insert(bits.end(), rows + y * width, rows + (y + 1) * width);
+    }
+    if (picture) DeleteObject(picture);
+    FreeLibrary(module);
+    return bits;
+}
+
+// The pictures' corners, which their drawings leave alone, show what lies
+// beneath: the window's cross-hatch, face or band under the logo, the button's
+// face under the START picture. The START picture is found in its button by its
+// opaque pixels.
+TEST_F(WindowTest, PicturesShowWhatLiesBeneathAtTheirCorners)
+{
+    BringToFront(program.Main());
+    Settle(program.Main());
+    for (const TPictureCase& c : kPictureCases) {
+        SCOPED_TRACE(c.control);
+        const std::vector<std::uint32_t> picture = ProgramPicture(c.control, c.width, c.height);
+        ASSERT_EQ(picture.size(), static_cast<std::size_t>(c.width * c.height));
+        const lumarek::layout::TControl& place = lumarek::layout::Control(lumarek::layout::kMainWindow, c.control);
+        TPixels shot;
+        if (std::string_view(c.control) == "Image1") {
+            shot = ScreenPixels(program.Main(),
+                                {place.Left, place.Top, place.Left + place.Width, place.Top + place.Height});
+        } else {
+            shot = ScreenPixels(C(c.control));
+        }
+        const auto opaqueAt = [&](int left, int top) {
+            for (int y = 0; y < c.height; ++y) {
+                for (int x = 0; x < c.width; ++x) {
+                    const std::uint32_t p = picture[static_cast<std::size_t>(y * c.width + x)];
+                    if (p >> 24 != 0xFF) continue;
+                    const COLORREF expected = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+                    if (shot.At(left + x, top + y) != expected) return false;
+                }
+            }
+            return true;
+        };
+        int left = -1, top = -1;
+        for (int y = 0; left < 0 && y + c.height <= shot.Height; ++y) {
+            for (int x = 0; left < 0 && x + c.width <= shot.Width; ++x) {
+                if (opaqueAt(x, y)) left = x, top = y;
+            }
+        }
+        ASSERT_GE(left, 0) << "the picture is not on the screen";
+        std::vector<COLORREF> beneath;
+        for (int i = 0; i < c.beneathCount; ++i) {
+            const unsigned b = c.beneath[i];
+            beneath.push_back(RGB(b >> 16, (b >> 8) & 0xFF, b & 0xFF));
+        }
+        for (const POINT corner :
+             {POINT{0, 0}, POINT{c.width - 1, 0}, POINT{0, c.height - 1}, POINT{c.width - 1, c.height - 1}}) {
+            const COLORREF seen = shot.At(left + corner.x, top + corner.y);
+            EXPECT_TRUE(std::find(beneath.begin(), beneath.end(), seen) != beneath.end())
+                << "at " << corner.x << ", " << corner.y << " the screen shows " << std::hex << seen;
+        }
     }
 }
 

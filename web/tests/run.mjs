@@ -418,6 +418,24 @@ test('drawing: the cross-hatch, the disc and the gauge\'s pie at 50 %', async (p
     'the colours');
 }, { viewport: { width: 702, height: 513 } });
 
+test('drawing: the pictures show what lies beneath at their corners', async (page) => {
+  for (const c of key.parity.pictures) {
+    const box = await page.evaluate((name) => {
+      const el = document.querySelector(`#app [data-name="${name}"]`);
+      const picture = el.tagName === 'IMG' ? el : el.querySelector('img');
+      const r = picture.getBoundingClientRect();
+      const app = document.getElementById('app').getBoundingClientRect();
+      return [r.left - app.left, r.top - app.top, r.width, r.height];
+    }, c.control);
+    same([box[2], box[3]], [c.width, c.height], `${c.control}: the picture's size`);
+    const [left, top] = box;
+    const corners = [[left, top], [left + c.width - 1, top], [left, top + c.height - 1],
+      [left + c.width - 1, top + c.height - 1]];
+    const seen = await pixels(page, corners);
+    check(seen.every((colour) => c.beneath.includes(colour)), `${c.control}: the corners show ${c.beneath.join(' or ')}, not ${seen.join(', ')}`);
+  }
+}, { viewport: { width: 702, height: 513 } });
+
 test('STOP in a round, then START: question 1, score 0', async (page) => {
   await click(page, 'BitBtn1');
   await answer(page, 'right');
