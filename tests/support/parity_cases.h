@@ -9,6 +9,7 @@
 // Every expected value is worked out by hand from the program's rules, not
 // taken from the code under test. Texts are UTF-8.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -147,6 +148,42 @@ struct TSummaryCase {
 inline constexpr TSummaryCase kSummaryCases[] = {
     {10, 8, 80, false}, {10, 9, 90, true},   {10, 10, 100, true}, {10, 0, 0, false},
     {16, 13, 81, true}, {21, 17, 80, false}, {25, 21, 84, true},
+};
+
+// A key pressed on the round summary, and whether it asks for the certificate:
+// Esc takes Cancel where the box offers the certificate (nothing is printed,
+// the next round begins all the same) and OK where OK stands alone.
+enum class TSummaryKey { Enter, Escape };
+
+struct TSummaryKeyCase {
+    const char* label;
+    int count, correct;
+    TSummaryKey key;
+    bool prints;
+};
+
+inline void PrintTo(const TSummaryKeyCase& c, std::ostream* out) { *out << c.label; }
+
+inline constexpr TSummaryKeyCase kSummaryKeyCases[] = {
+    {"Enter on the offer", 10, 10, TSummaryKey::Enter, true},
+    {"Esc on the offer", 10, 10, TSummaryKey::Escape, false},
+    {"Esc on the offer after 9 of 10", 10, 9, TSummaryKey::Escape, false},
+    {"Esc on a summary without the offer", 10, 8, TSummaryKey::Escape, false},
+};
+
+// The cross-hatch over the button face, read in a strip of the window where
+// nothing else is drawn (window coordinates): a tile of 8 × 8 pixels holding one
+// whole row and one whole column in the hatch's colour, whatever its phase. A
+// diagonal hatch has no whole row or column.
+struct THatchStrip {
+    const char* label;
+    int left, top, width, height;
+    int fullRows, fullColumns; // rows and columns all in the hatch's colour
+};
+
+inline constexpr THatchStrip kHatchStrips[] = {
+    {"left of the panel", 0, 200, 8, 16, 2, 1},
+    {"above the band", 120, 0, 16, 8, 1, 2},
 };
 
 // The standard error report: the error's text (nullptr: an error that carries

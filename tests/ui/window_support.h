@@ -23,11 +23,13 @@
 
 namespace lumarek::testing {
 
-// A clock that moves on a few milliseconds every time it is read.
+// A clock that moves on a few milliseconds every time it is read (by `step`;
+// with none, every question is drawn from the same seed).
 class SteppingClock : public IClock {
 public:
     std::uint32_t now = 40'000'000;
-    std::uint32_t MillisecondsSinceMidnight() override { return now += 7; }
+    std::uint32_t step = 7;
+    std::uint32_t MillisecondsSinceMidnight() override { return now += step; }
 };
 
 class WindowTest : public ::testing::Test {
