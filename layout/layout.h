@@ -62,7 +62,10 @@ inline constexpr TColour kHatch{0xE1, 0xE3, 0xDD};
 inline constexpr TColour kDisc{0xEE, 0xEC, 0xDD};
 inline constexpr TColour kEmbossLight{0xE2, 0xDE, 0xC2};
 inline constexpr TColour kDarkRed{0x40, 0x00, 0x00};
-inline constexpr TColour kGrey{0x80, 0x80, 0x80};
+// The help text's grey, #656565: the lightest grey whose contrast reaches
+// 4.5 : 1 both on the button face (4.78 : 1) and on the hatch's lines under the
+// text (4.51 : 1); the system grey, #808080, gives only 3.2 : 1 on the face.
+inline constexpr TColour kGrey{0x65, 0x65, 0x65};
 inline constexpr TColour kBlack{0x00, 0x00, 0x00};
 inline constexpr TColour kNavy{0x00, 0x00, 0x80};
 inline constexpr TColour kGaugePie{0xD8, 0xD1, 0xBA};

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds the program for the web browser, one file with everything inside:
-#   dist/lumarek-<version>.html   opens from a USB stick, a shared folder or a web site
+# Builds the program for the web browser:
+#   dist/lumarek-<version>.html   one file with everything inside: opens from a USB
+#                                 stick, a shared folder or a web site
+#   dist/lumarek-<version>-web/   the same page as a folder for a web server, with a web
+#                                 app manifest, icons and a service worker, to be installed
 #
 #   scripts/build-web.sh
 #
 # The engine, the layout table and the page's window binding are compiled to
-# WebAssembly with Debian's Emscripten (build-web/); the pictures are keyed to
-# transparency where the desktop draws them transparent, and everything is
-# inlined into one page that fetches nothing and stores nothing.
+# WebAssembly with Debian's Emscripten (build-web/); the pictures are
+# compressed, and everything is inlined into one page that fetches nothing and
+# stores nothing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -25,33 +28,47 @@ page="$dist/lumarek-$version.html"
 
 echo "== [web] build of Lumarek $version with $(emcc --version | head -n 1)"
 emcmake cmake -S "$LUMAREK_ROOT/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLUMAREK_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-# The pictures: the logo and the START button's picture transparent where they
-# have the colour of their bottom-left pixel, as the desktop draws them.
+# The pictures: the logo and the START button's picture as drawn, with their
+# transparency, compressed.
 pictures="$build/pictures"
 mkdir -p "$pictures"
-keyed() {
-  local from=$1 to=$2 key height
-  height=$(identify -format '%h' "$from")
-  key=$(convert "$from" -format "%[pixel:p{0,$((height - 1))}]" info:)
-  convert "$from" -transparent "$key" -strip -define png:compression-level=9 "$to"
-}
-keyed resources/logo.png "$pictures/logo.png"
-keyed resources/logo@2x.png "$pictures/logo@2x.png"
-keyed resources/start.png "$pictures/start.png"
-keyed resources/start@2x.png "$pictures/start@2x.png"
+for picture in logo logo@2x start start@2x; do
+  convert "resources/$picture.png" -strip -define png:compression-level=9 "$pictures/$picture.png"
+done
 # The certificate picture is grey throughout: one grey channel is all it needs.
 convert resources/certificate.png -strip -colorspace Gray -type Grayscale -define png:compression-level=9 \
   "$pictures/certificate.png"
 
+# The layout table as JSON, for the page to carry and build its window from at once.
+node "$build/layout_json.js" >"$build/layout.json"
+
 mkdir -p "$dist"
-python3 web/assemble.py web/page.html web/lumarek.css web/lumarek.js "$build/lumarek.js" "$pictures" "$version" \
-  "$page"
+assemble() {
+  python3 web/assemble.py web/page.html web/lumarek.css web/lumarek.js "$build/lumarek.js" "$build/lumarek.wasm" \
+    "$build/layout.json" "$pictures" "$version" "$@"
+}
+assemble "$page"
 size=$(stat -c %s "$page")
 echo "Wrote ${page#"$LUMAREK_ROOT"/} ($size bytes, $(gzip -9 -c "$page" | wc -c) compressed)"
-limit=$((400 * 1024))
+# The page carries the layout table besides the program, to draw its window at once.
+limit=$((450 * 1024))
 if [ "$size" -ge "$limit" ]; then
   echo "The page is $size bytes: more than the $limit it may have" >&2
   exit 1
 fi
+
+# The folder for a web server: the page as index.html, its manifest, its icons (the
+# program's icon drawn larger) and its service worker.
+hosted="$dist/lumarek-$version-web"
+rm -rf "$hosted"
+mkdir -p "$hosted"
+assemble "$hosted/index.html" hosted
+sed "s/@VERSION@/$version/g" web/sw.js >"$hosted/sw.js"
+cp web/manifest.webmanifest "$hosted/manifest.webmanifest"
+for side in 192 512; do
+  convert resources/icon-128.png -filter Lanczos -resize "${side}x$side" -strip \
+    -define png:compression-level=9 "$hosted/icon-$side.png"
+done
+echo "Wrote ${hosted#"$LUMAREK_ROOT"/}/ ($(find "$hosted" -type f | wc -l) files)"

@@ -27,7 +27,8 @@ dist="$LUMAREK_ROOT/dist"
 stage="$build/stage/Lumarek"
 windows="$LUMAREK_ROOT/packaging/windows"
 
-echo "== [windows package] build of Lumarek $version"
+LUMAREK_STAGE_NAME="windows package"
+stage "build of Lumarek $version"
 cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$LUMAREK_ROOT/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLUMAREK_BUILD_UI=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target lumarek >/dev/null

@@ -22,14 +22,15 @@ LUMAREK_PACKAGES=(
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 
-# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler, Wine with its
+# What scripts/test-windows.sh needs besides: the MinGW-w64 cross compiler (and clang-tidy
+# to lint the Windows program with its headers), Wine with its
 # own fonts, GoogleTest's sources (in libgtest-dev), ImageMagick (the pictures become BMP
 # and ICO files), a virtual X server for the window tests, and NSIS, zip and wixl (with
 # msitools to read an MSI back) for the packages that scripts/build-windows.sh makes,
 # osslsigncode to sign them and openssl for the tests' throw-away certificate.
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WINDOWS_PACKAGES=(
-  cmake g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb x11-utils
+  cmake g++-mingw-w64-x86-64-posix clang-tidy wine wine64 fonts-wine libgtest-dev xvfb x11-utils
   imagemagick nsis zip poppler-utils wixl msitools osslsigncode openssl
 )
 
@@ -76,10 +77,88 @@ lumarek_install_packages() {
   fi
 }
 
-# lumarek_configure_build DIR [cmake options...]
-lumarek_configure_build() {
+# lumarek_configure DIR [cmake options...]: configures the project in DIR (under the
+# project's root), building nothing.
+lumarek_configure() {
   local dir="$LUMAREK_ROOT/$1"
   shift
   cmake -S "$LUMAREK_ROOT" -B "$dir" "$@"
-  cmake --build "$dir" -j"$(nproc)"
+}
+
+# lumarek_configure_and_build DIR [cmake options...]: configures the project in DIR and
+# builds all of it on every core.
+lumarek_configure_and_build() {
+  lumarek_configure "$@"
+  cmake --build "$LUMAREK_ROOT/$1" -j"$(nproc)"
+}
+
+# stage TEXT...: says in one line what the script does next, with the time (UTC). A
+# script that names itself in LUMAREK_STAGE_NAME has its name in brackets before it:
+# "== [windows] Wine prefix (12:34:56)".
+stage() {
+  echo "== ${LUMAREK_STAGE_NAME:+[$LUMAREK_STAGE_NAME] }$* ($(date -u +%H:%M:%S))"
+}
+
+# lumarek_lint BUILD [clang-tidy options...] < FILES: clang-tidy with the project's
+# .clang-tidy over the files named on standard input, one line each, one file at a time on
+# every core, with the compile commands of the build folder BUILD. Prints what it finds,
+# without clang-tidy's counts of the warnings it left out, and fails on any finding.
+lumarek_lint() {
+  local build=$1
+  shift
+  local log
+  log=$(mktemp)
+  if ! xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' "$@" >"$log" 2>&1; then
+    grep -v 'warnings generated' "$log"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
+# lumarek_mingw_tidy_options: the clang-tidy options that lint code for 64-bit Windows
+# with Debian's MinGW-w64: Clang aimed at that target, with the C++ library headers that
+# the MinGW-w64 g++ uses (Clang finds MinGW-w64's C headers by itself, and uses its own
+# compiler headers in place of GCC's).
+lumarek_mingw_tidy_options() {
+  echo "--extra-arg=--target=x86_64-w64-mingw32"
+  x86_64-w64-mingw32-g++-posix -E -x c++ - -v </dev/null 2>&1 |
+    sed -n '/<\.\.\.> search starts here/,/End of search list/p' | sed -n 's/^ //p' |
+    grep '/c++' | sed 's/^/--extra-arg=-isystem/'
+}
+
+# lumarek_start_x_server FOLDER WIDTHxHEIGHT: starts a private virtual X server with a
+# screen of that size, exports its DISPLAY (and unsets WAYLAND_DISPLAY) and keeps its
+# process id in LUMAREK_X_SERVER_PID; FOLDER (the caller's own, temporary) takes its
+# display number and its log. The server takes the first display number free both as
+# a lock file and as a socket name, so it never meets another server: an X server of
+# another system that shares this machine's network (its abstract sockets) but not its
+# /tmp holds its number as well. Stop it with lumarek_stop_x_server.
+lumarek_start_x_server() {
+  local folder=$1 screen=$2
+  : >"$folder/display"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  LUMAREK_X_SERVER_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -s "$folder/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$folder/display" ]; then
+    echo "FAIL: the virtual X server did not start" >&2
+    cat "$folder/xvfb.log" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n 1 "$folder/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+}
+
+# lumarek_stop_x_server: stops the server lumarek_start_x_server started, if any.
+lumarek_stop_x_server() {
+  if [ -n "${LUMAREK_X_SERVER_PID:-}" ]; then
+    kill "$LUMAREK_X_SERVER_PID" 2>/dev/null || true
+    wait "$LUMAREK_X_SERVER_PID" 2>/dev/null || true
+  fi
+  LUMAREK_X_SERVER_PID=""
 }

@@ -18,12 +18,13 @@ log="$build/run.log"
 mkdir -p "$build"
 : >"$log"
 
-# stage DESCRIPTION command...: runs the command with its output in the log.
-stage() {
+LUMAREK_STAGE_NAME=run.sh
+
+# logged DESCRIPTION command...: says what it does, and runs the command with its output in the log.
+logged() {
   local what=$1
   shift
-  echo "run.sh: $what"
-  echo "== $what" >>"$log"
+  stage "$what" | tee -a "$log"
   if ! "$@" >>"$log" 2>&1 </dev/null; then
     echo "run.sh: that failed; the full log is $log" >&2
     exit 1
@@ -39,7 +40,7 @@ missing_packages() {
 }
 if missing_packages; then
   # In the foreground: sudo may have to ask for a password.
-  echo "run.sh: installing the packages the program needs"
+  stage "installing the packages the program needs"
   lumarek_install_packages "${LUMAREK_PROGRAM_PACKAGES[@]}" >>"$log" 2>&1 || {
     echo "run.sh: that failed; the full log is $log" >&2
     exit 1
@@ -49,8 +50,8 @@ fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   # The program alone: no tests, no benchmarks. Ninja, whose build with nothing to do takes
   # a few hundredths of a second (make needs about a second for the same).
-  stage "configuring (build-run/)" cmake -S "$LUMAREK_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  logged "configuring (build-run/)" cmake -S "$LUMAREK_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 fi
-stage "building lumarek" cmake --build "$build" --target lumarek -j"$(nproc)"
-echo "run.sh: starting Lumarek"
+logged "building lumarek" cmake --build "$build" --target lumarek -j"$(nproc)"
+stage "starting Lumarek"
 exec "$build/ui/lumarek" "$@"

@@ -21,12 +21,27 @@ out=${1:-"$LUMAREK_ROOT/build/screenshots"}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
+# The places to click come from the layout table, through its tool lumarek_where.
 if [ -n "${LUMAREK_PROGRAM:-}" ]; then
   program=$LUMAREK_PROGRAM
+  lumarek_configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$LUMAREK_ROOT/build" --target lumarek_where
 else
-  lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  lumarek_configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   program="$LUMAREK_ROOT/build/ui/lumarek"
 fi
+where="$LUMAREK_ROOT/build/layout/lumarek_where"
+
+# click WINDOW NAME [SCALE]: a click in the middle of the control of that name, on a
+# screen of that scale (1 unless told), and time to answer it.
+click() {
+  local window=$1 name=$2 scale=${3:-1} place x y
+  place=$("$where" "$name")
+  x=$(awk -v p="${place% *}" -v s="$scale" 'BEGIN { printf "%d", p * s }')
+  y=$(awk -v p="${place#* }" -v s="$scale" 'BEGIN { printf "%d", p * s }')
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 0.7
+}
 
 # A desktop whose colour scheme is qt6ct's "darker", with the Fusion style.
 dark_config="$out/dark-config"
@@ -52,31 +67,20 @@ mkdir -p "$out/fonts/cache"
   echo '</fontconfig>'
 } >"$fonts_conf"
 
-xvfb_pid=""
+x_server=$(mktemp -d "${TMPDIR:-/tmp}/lumarek-screenshots.XXXXXX")
 program_pid=""
 stop() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   program_pid=""
-  xvfb_pid=""
+  lumarek_stop_x_server
 }
-trap stop EXIT
+trap 'stop; rm -rf "$x_server"' EXIT
 
 # shoot_variant NAME SCREEN SCALE [VAR=value...]: the settings and a round.
 shoot_variant() {
   local name=$1 screen=$2 scale=$3
   shift 3
-  local display=99
-  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-  export DISPLAY=":${display}"
-  unset WAYLAND_DISPLAY
-  Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-
+  lumarek_start_x_server "$x_server" "$screen"
   env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@" "$program" </dev/null &
   program_pid=$!
   local window
@@ -86,52 +90,33 @@ shoot_variant() {
   [ "$name" = laptop ] && target=root
   import -window "$target" "$out/$name-settings.png"
   echo "Wrote $out/$name-settings.png"
-  # START, in the middle of the settings panel's lower left (236, 464 in the window).
-  local x y
-  x=$(awk -v s="$scale" 'BEGIN { printf "%d", 236 * s }')
-  y=$(awk -v s="$scale" 'BEGIN { printf "%d", 464 * s }')
-  xdotool mousemove --window "$window" "$x" "$y" click 1
-  sleep 1
+  click "$window" BitBtn1 "$scale"
+  sleep 0.3
   import -window "$target" "$out/$name-round.png"
   echo "Wrote $out/$name-round.png"
   stop
 }
 
-# learning_click WINDOW X Y: a click at a place of the window, and time to answer it.
-learning_click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.7
-}
-
 # shoot_learning: the right answer marked after a skip, and a practice of the
 # round's mistakes, in the classic light colours.
 shoot_learning() {
-  local display=99
-  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-  export DISPLAY=":${display}"
-  unset WAYLAND_DISPLAY
-  Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  lumarek_start_x_server "$x_server" 1920x1200
   env QT_QPA_PLATFORM=xcb "$program" </dev/null &
   program_pid=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumarek$' | head -n 1)
   sleep 1
-  # Window places: "Pokazuj poprawną odpowiedź", START, DALEJ, STOP, "Powtórka błędów".
-  learning_click "$window" 40 432
-  learning_click "$window" 236 464
-  learning_click "$window" 56 460
+  # "Pokazuj poprawną odpowiedź", START, DALEJ; then STOP, "Powtórka błędów".
+  click "$window" CheckBox6
+  click "$window" BitBtn1
+  click "$window" BitBtn3
   import -window "$window" "$out/light-marked.png"
   echo "Wrote $out/light-marked.png"
-  learning_click "$window" 56 492
-  learning_click "$window" 368 433
+  click "$window" BitBtn2
+  click "$window" BitBtn4
   import -window "$window" "$out/light-practice.png"
   echo "Wrote $out/light-practice.png"
-  learning_click "$window" 56 460
+  click "$window" BitBtn3
   import -window "$window" "$out/light-practice-marked.png"
   echo "Wrote $out/light-practice-marked.png"
   stop

@@ -74,7 +74,7 @@ trap cleanup EXIT
 trap "exit 130" INT
 trap "exit 143" TERM
 
-stage() { echo "== [$codename] $* ($(date -u +%H:%M:%S))"; }
+LUMAREK_STAGE_NAME=$codename
 
 stage "Making a minimal Debian $codename system"
 # git is what a newcomer needs to have the tree at all; the rest is scripts/test.sh's to install.

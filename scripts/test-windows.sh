@@ -26,10 +26,9 @@ gtest_build="$build/googletest/build"
 gtest_prefix="$build/googletest/install"
 jobs=$(nproc)
 
-stage() { echo "== [windows] $*"; }
+LUMAREK_STAGE_NAME=windows
 
 wine_prefix=""
-xvfb_pid=""
 cleanup() {
   local rc=$?
   set +e
@@ -38,10 +37,7 @@ cleanup() {
     WINEPREFIX="$wine_prefix/prefix" wineserver -w 2>/dev/null
     rm -rf "$wine_prefix"
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  lumarek_stop_x_server
   exit "$rc"
 }
 trap cleanup EXIT
@@ -73,15 +69,7 @@ export WINEARCH=win64
 
 if [ "${LUMAREK_WINDOWS_DISPLAY:-0}" = 1 ]; then
   stage "Virtual X server for the Windows programs' windows"
-  # The first display number free both as a lock file and as a socket name.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$wine_prefix/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -s "$wine_prefix/display" ] && break
-    sleep 0.1
-  done
-  display=$(head -n 1 "$wine_prefix/display")
-  export DISPLAY=":$display"
+  lumarek_start_x_server "$wine_prefix" 1024x768
 else
   # Console programs only: Wine must not look for a display.
   unset DISPLAY WAYLAND_DISPLAY
@@ -102,6 +90,10 @@ cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
   -DLUMAREK_BUILD_UI=OFF -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
 cmake --build "$build" -j"$jobs"
+
+stage "Lint of the Windows program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'), for x86_64-w64-mingw32)"
+mapfile -t mingw_tidy < <(lumarek_mingw_tidy_options)
+git ls-files -- 'win32/*.cpp' | lumarek_lint "$build" "${mingw_tidy[@]}"
 
 stage "No program needs a MinGW DLL"
 mingw_dlls='^(libstdc\+\+-6|libgcc_s_seh-1|libwinpthread-1|libgomp-1|libssp-0)\.dll$'

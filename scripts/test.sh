@@ -19,7 +19,6 @@ else
 fi
 cd "$LUMAREK_ROOT"
 
-stage() { echo "== $* ($(date -u +%H:%M:%S))"; }
 jobs=$(nproc)
 
 stage "Formatting ($(clang-format --version | sed 's/.*clang-format version \([^ ]*\).*/clang-format \1/'))"
@@ -28,18 +27,11 @@ git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 export QT_QPA_PLATFORM=offscreen
 
 stage "Optimised build with GCC ($(g++ -dumpfullversion)), $(cmake --version | head -n 1)"
-lumarek_configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
+lumarek_configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
 
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
-tidy_log=$(mktemp)
-# One file at a time on every core.
-if ! git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' |
-  xargs -P "$jobs" -n 1 clang-tidy -p build --quiet --warnings-as-errors='*' >"$tidy_log" 2>&1; then
-  grep -v 'warnings generated' "$tidy_log"
-  rm -f "$tidy_log"
-  exit 1
-fi
-rm -f "$tidy_log"
+# The Windows program's own code is linted by scripts/test-windows.sh, with its headers.
+git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' | lumarek_lint build
 
 stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
@@ -50,7 +42,7 @@ if [ "$sanitizers" != 1 ]; then
 fi
 
 stage "Build with Clang ($(clang++ -dumpversion)) under the sanitizers"
-lumarek_configure_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+lumarek_configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
 
 stage "Tests under the sanitizers"

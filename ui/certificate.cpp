@@ -1,6 +1,7 @@
 #include "certificate.h"
 
 #include "fonts.h"
+#include "print_job.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,16 +9,11 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPrinter>
-#include <QPrinterInfo>
-
-#include <stdexcept>
 
 namespace lumarek {
 
 namespace {
 
-const char* const kNoDefaultPrinter = page::kNoDefaultPrinter;
-const char* const kPrinterNotValid = page::kPrinterNotValid;
 const char* const kPicture = ":/certificate.png";
 
 } // namespace
@@ -113,20 +109,6 @@ void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& pic
     }
 }
 
-TPrintJob::TPrintJob(QPrinter& printer) : printer_(printer)
-{
-    if (!printer_.isValid() || !painter_.begin(&printer_)) throw std::runtime_error(kPrinterNotValid);
-}
-
-TPrintJob::~TPrintJob()
-{
-    if (!painter_.isActive()) return;
-    printer_.abort();
-    painter_.end();
-}
-
-void TPrintJob::End() { painter_.end(); }
-
 void PrintCertificateTo(QPrinter& printer, const QImage& picture, const QString& name, const QString& grade,
                         const QString& scope, const QString& range, const QDate& date)
 {
@@ -135,40 +117,6 @@ void PrintCertificateTo(QPrinter& printer, const QImage& picture, const QString&
     TPrintJob job(printer);
     DrawCertificate(job.Painter(), QSize(printer.width(), printer.height()), picture, texts);
     job.End();
-}
-
-QString TKeptPrinterName::Get()
-{
-    if (name_.isEmpty()) name_ = lookup_();
-    return name_;
-}
-
-TPrinterLookup SystemPrinterLookup()
-{
-    return {[] { return QPrinterInfo::defaultPrinterName(); },
-            [](const QString& name) -> std::unique_ptr<QPrinter> {
-                const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-                // A printer that has gone away since must not turn into a fallback one.
-                if (info.isNull()) return nullptr;
-                auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-                if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name) return nullptr;
-                return printer;
-            }};
-}
-
-TCertificatePrinter::TCertificatePrinter(TPrinterLookup lookup)
-    : defaultPrinter_(std::move(lookup.DefaultName)), open_(std::move(lookup.Open))
-{
-}
-
-void TCertificatePrinter::Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-                                const QString& range)
-{
-    const QString printerName = defaultPrinter_.Get();
-    if (printerName.isEmpty()) throw std::runtime_error(kNoDefaultPrinter);
-    const std::unique_ptr<QPrinter> printer = open_(printerName);
-    if (!printer) throw std::runtime_error(kPrinterNotValid);
-    PrintCertificateTo(*printer, picture, name, grade, scope, range, QDate::currentDate());
 }
 
 } // namespace lumarek

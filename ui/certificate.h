@@ -1,22 +1,23 @@
 #pragma once
 
+// The certificate page: its picture, texts, layout and font, drawn on a painter
+// or printed on a printer.
+
+#include "certificate_page.h"
+// The main window finds the certificate's printer here too.
+#include "certificate_printer.h"
+
 #include <QDate>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <QPainter>
-
-#include "certificate_page.h"
-
 #include <array>
-#include <functional>
-
-#include <memory>
 
 class QPrinter;
 
@@ -66,64 +67,5 @@ void DrawCertificate(QPainter& painter, const QSize& pageSize, const QImage& pic
 // aborted, when an error cuts it short).
 void PrintCertificateTo(QPrinter& printer, const QImage& picture, const QString& name, const QString& grade,
                         const QString& scope, const QString& range, const QDate& date);
-
-// One print job on a printer, with the painter that draws it. The constructor
-// begins it and throws std::runtime_error("Printer selected is not valid") when
-// the printer cannot be opened; End() ends it. A job left without End(), when an
-// error cuts the drawing short, is aborted and its painter closed, so the printer
-// never stays in its printing state.
-class TPrintJob {
-public:
-    explicit TPrintJob(QPrinter& printer);
-    ~TPrintJob();
-    TPrintJob(const TPrintJob&) = delete;
-    TPrintJob& operator=(const TPrintJob&) = delete;
-
-    QPainter& Painter() { return painter_; }
-    void End();
-
-private:
-    QPrinter& printer_;
-    QPainter painter_;
-};
-
-// The default printer's name, looked up the first time it is asked for and
-// kept from then on; looked up again for as long as none has been found.
-class TKeptPrinterName {
-public:
-    explicit TKeptPrinterName(std::function<QString()> lookup) : lookup_(std::move(lookup)) {}
-    QString Get();
-
-private:
-    std::function<QString()> lookup_;
-    QString name_;
-};
-
-// Where the printout finds its printer: the default printer's name (empty when
-// none is selected), and the printer of a name opened for printing at high
-// resolution (null when there is no such printer or it cannot be used).
-struct TPrinterLookup {
-    std::function<QString()> DefaultName;
-    std::function<std::unique_ptr<QPrinter>(const QString& name)> Open;
-};
-
-// The system's printers, through Qt's print support.
-TPrinterLookup SystemPrinterLookup();
-
-// Prints the one-page certificate on the default printer, with no dialog. The
-// default printer's name is kept from the first time one is found.
-class TCertificatePrinter {
-public:
-    explicit TCertificatePrinter(TPrinterLookup lookup = SystemPrinterLookup());
-
-    // Throws std::runtime_error("There is no default printer currently selected")
-    // when there is none, and "Printer selected is not valid" when it cannot be opened.
-    void Print(const QImage& picture, const QString& name, const QString& grade, const QString& scope,
-               const QString& range);
-
-private:
-    TKeptPrinterName defaultPrinter_;
-    std::function<std::unique_ptr<QPrinter>(const QString& name)> open_;
-};
 
 } // namespace lumarek

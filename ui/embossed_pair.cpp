@@ -1,26 +1,7 @@
 #include "embossed_pair.h"
 
-#include "fonts.h"
-#include "palette.h"
-
 #include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <optional>
-#include <string>
 
 namespace lumarek {
 

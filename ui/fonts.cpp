@@ -1,25 +1,6 @@
 #include "fonts.h"
 
-#include "palette.h"
-
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <optional>
-#include <string>
+#include <QStringList>
 
 namespace lumarek {
 

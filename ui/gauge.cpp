@@ -10,21 +10,15 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
+#include <QRect>
+#include <QVariant>
 
 #include <algorithm>
-#include <optional>
-#include <string>
 
 namespace lumarek {
 

@@ -1,26 +1,8 @@
 #include "image.h"
 
-#include "fonts.h"
-#include "palette.h"
-
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <optional>
-#include <string>
+#include <QPixmap>
 
 namespace lumarek {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout.h"
+#include "link_label.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -10,26 +11,6 @@
 #include <functional>
 
 class QPushButton;
-
-namespace lumarek {
-
-// A label that reports a click of the left mouse button released over it.
-class TLinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit TLinkLabel(QWidget* parent = nullptr);
-
-    // What a click does; also what assistive technology's press action does.
-    void Click() { emit clicked(); }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-} // namespace lumarek
 
 // The About window: the program's name, version and year, its author and maker,
 // and links to the maker's web site and e-mail address.

@@ -1,26 +1,5 @@
 #include "palette.h"
 
-#include "fonts.h"
-
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <optional>
-#include <string>
-
 namespace lumarek {
 
 QColor LayoutColour(const layout::TColour& colour, const QPalette& palette)

@@ -1,27 +1,12 @@
 #include "placement.h"
 
-#include "fonts.h"
 #include "layout.h"
-#include "palette.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
-#include <algorithm>
-#include <optional>
-#include <string>
 
 namespace lumarek {
 

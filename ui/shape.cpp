@@ -1,26 +1,14 @@
 #include "shape.h"
 
-#include "fonts.h"
-#include "palette.h"
-
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QLocale>
+#include <QColor>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
 
 #include <algorithm>
-#include <optional>
-#include <string>
 
 namespace lumarek {
 

@@ -1,22 +1,16 @@
 #include "spin_edit.h"
 
-#include "fonts.h"
-#include "palette.h"
-
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QApplication>
+#include <QChar>
 #include <QClipboard>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <optional>

@@ -1,13 +1,49 @@
 #!/usr/bin/env python3
-"""Puts the one-file page together: the template, the style, the pictures as
-data addresses, the front end and the engine (with its WebAssembly inlined).
+"""Puts the page together: the template, the style, the pictures as data
+addresses, the layout table, the front end and the engine with its WebAssembly
+inlined.
 
-    assemble.py TEMPLATE STYLE FRONTEND ENGINE PICTURES_DIR VERSION OUTPUT
+    assemble.py TEMPLATE STYLE FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT [hosted]
+
+Without "hosted" it makes the one file that fetches nothing and stores nothing;
+with it, the page of the folder for a web server, which names its web app
+manifest and icon and starts the service worker that keeps it working offline.
 """
 import base64
 import json
 import os
 import sys
+
+# The one file: only its own data, nothing fetched ('unsafe-eval' only for the
+# browsers that know no 'wasm-unsafe-eval' yet, to compile the program's WebAssembly).
+OFFLINE_POLICY = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval' 'unsafe-eval'; "
+                  "style-src 'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'")
+OFFLINE_PROMISE = ("The page fetches nothing and stores nothing: everything it needs is in this one\n"
+                   "     file, and the page's own policy below forbids every address but its own data.")
+# The hosted page: its folder's own files besides, and its service worker.
+HOSTED_POLICY = ("default-src 'none'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval' 'unsafe-eval'; "
+                 "style-src 'unsafe-inline'; img-src 'self' data:; manifest-src 'self'; worker-src 'self'; "
+                 "form-action 'none'; base-uri 'none'")
+HOSTED_PROMISE = ("The page fetches only its own folder's files, and stores nothing but its service\n"
+                  "     worker's copy of them, so that it works offline after the first visit.")
+HOSTED_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
+               '<link rel="icon" href="icon-192.png" sizes="192x192">\n'
+               '<link rel="apple-touch-icon" href="icon-192.png">\n'
+               '<meta name="theme-color" content="#ece9d8">\n')
+HOSTED_TAIL = ('<script>\n'
+               "if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});\n"
+               '</script>\n')
+
+
+def compact(value):
+    """The table without the empty texts and the flags that are off (a shown or
+    enabled control's flag stays): the page reads a missing one as off."""
+    if isinstance(value, dict):
+        return {k: compact(v) for k, v in value.items()
+                if v != "" and (v is not False or k in ("visible", "enabled"))}
+    if isinstance(value, list):
+        return [compact(v) for v in value]
+    return value
 
 
 def data_address(path):
@@ -16,7 +52,9 @@ def data_address(path):
 
 
 def main():
-    template, style, frontend, engine, pictures_dir, version, output = sys.argv[1:]
+    args = sys.argv[1:]
+    hosted = len(args) == 10 and args[9] == "hosted"
+    template, style, frontend, engine, wasm, layout, pictures_dir, version, output = args[:9]
     pictures = {}
     for name in ("logo", "start", "certificate"):
         entry = {"x1": data_address(os.path.join(pictures_dir, name + ".png"))}
@@ -24,16 +62,27 @@ def main():
         if os.path.exists(double):
             entry["x2"] = data_address(double)
         pictures[name] = entry
+    # The certificate's picture is needed only for printing: it comes after the window.
+    certificate = pictures.pop("certificate")
     with open(template, encoding="utf-8") as f:
         page = f.read()
     scripts = [open(p, encoding="utf-8").read() for p in (frontend, engine)]
+    table = json.load(open(layout, encoding="utf-8"))
     if any("</script" in s.lower() for s in scripts):
         raise SystemExit("a script may not hold </script")
     parts = {
+        "@PROMISE@": HOSTED_PROMISE if hosted else OFFLINE_PROMISE,
+        "@POLICY@": HOSTED_POLICY if hosted else OFFLINE_POLICY,
+        "@HEAD@": HOSTED_HEAD if hosted else "",
         "@STYLE@": open(style, encoding="utf-8").read(),
         "@PICTURES@": json.dumps(pictures),
+        "@CERTIFICATE@": json.dumps(certificate),
+        # As JSON in a script: "</" written so that no text of the table can end it.
+        "@LAYOUT@": json.dumps(compact(table), ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/"),
         "@FRONTEND@": scripts[0],
+        "@WASM@": base64.b64encode(open(wasm, "rb").read()).decode("ascii"),
         "@ENGINE@": scripts[1],
+        "@TAIL@": HOSTED_TAIL if hosted else "",
     }
     # Each part goes in once, in order; what a part holds is never searched again.
     out = []

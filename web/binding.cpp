@@ -235,8 +235,9 @@ std::string Controls(std::span<const layout::TControl> controls)
 
 std::string Window(const layout::TWindow& w)
 {
-    return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"width\":" + Json(w.ClientWidth) +
-           ",\"height\":" + Json(w.ClientHeight) + ",\"font\":" + Font(w.Font) + "}";
+    return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"left\":" + Json(w.Left) +
+           ",\"top\":" + Json(w.Top) + ",\"width\":" + Json(w.ClientWidth) + ",\"height\":" + Json(w.ClientHeight) +
+           ",\"font\":" + Font(w.Font) + "}";
 }
 
 // What the browser throws without a text.

@@ -15,7 +15,7 @@ var Module = (function () {
   let busy = false;
   let openDialogs = 0;
 
-  function c(name) {
+  function c() {
     return Module.ccall.apply(null, arguments);
   }
 
@@ -178,8 +178,6 @@ var Module = (function () {
     input.autocomplete = 'off';
     input.spellcheck = false;
     input.setAttribute('role', 'spinbutton');
-    input.setAttribute('aria-valuemin', String(c('lmk_count_minimum', 'number', [], [])));
-    input.setAttribute('aria-valuemax', String(c('lmk_count_maximum', 'number', [], [])));
     input.value = control.text;
     input.dataset.refused = '0';
     applyFont(input, control.font);
@@ -235,11 +233,17 @@ var Module = (function () {
 
   // --- the count field's keys, through the program's rules
 
-  let decimalSeparator = '.';
-  try {
-    const part = new Intl.NumberFormat().formatToParts(1.5).find(function (p) { return p.type === 'decimal'; });
-    if (part) decimalSeparator = part.value;
-  } catch (e) { /* the browser's default */ }
+  // The browser's decimal separator, asked once, when the count field first needs it.
+  let separator = null;
+  function decimalSeparator() {
+    if (separator !== null) return separator;
+    separator = '.';
+    try {
+      const part = new Intl.NumberFormat().formatToParts(1.5).find(function (p) { return p.type === 'decimal'; });
+      if (part) separator = part.value;
+    } catch (e) { /* the browser's default */ }
+    return separator;
+  }
 
   function refuse(input) {
     input.dataset.refused = String(Number(input.dataset.refused) + 1);
@@ -266,7 +270,6 @@ var Module = (function () {
   }
 
   function countRules(input) {
-    const length = c('lmk_count_length', 'number', [], []);
     input.addEventListener('keydown', function (e) {
       if (e.key === 'Enter') {
         e.preventDefault();
@@ -289,7 +292,7 @@ var Module = (function () {
       const start = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
       const selected = Array.from(input.value.slice(input.selectionStart || 0, input.selectionEnd || 0)).length;
       const ptr = c('lmk_count_pasted', 'number', ['string', 'number', 'number', 'string', 'number'],
-        [input.value, start, selected, data, decimalSeparator.codePointAt(0)]);
+        [input.value, start, selected, data, decimalSeparator().codePointAt(0)]);
       if (!ptr) { refuse(input); return; }
       const after = Module.UTF8ToString(ptr);
       Module._free(ptr);
@@ -303,9 +306,9 @@ var Module = (function () {
     // A browser that changes the text without asking first: what the rules refuse is taken back.
     input.lumarekLast = input.value;
     input.addEventListener('input', function () {
-      const sep = decimalSeparator.codePointAt(0);
+      const sep = decimalSeparator().codePointAt(0);
       const chars = Array.from(input.value);
-      const allowed = chars.length <= length && chars.every(function (ch) {
+      const allowed = chars.length <= c('lmk_count_length', 'number', [], []) && chars.every(function (ch) {
         return c('lmk_count_allowed', 'number', ['number', 'number'], [ch.codePointAt(0), sep]) !== 0;
       });
       if (!allowed) {
@@ -319,8 +322,96 @@ var Module = (function () {
 
   // --- building the main window
 
+  function inside(control, box) {
+    return control.left >= box.left && control.top >= box.top &&
+      control.left < box.left + box.width && control.top < box.top + box.height;
+  }
+
+  // The order of a parent's controls in the page, which is the order of reading
+  // and of Tab: the controls Tab visits in their tab order (a panel where its
+  // first control is), every other control, from the top, just before the first
+  // of them that does not stand above it, and a label that names a control just
+  // before it.
+  function readingOrder(controls) {
+    const firstTab = function (control) {
+      if (control.kind !== 'Panel') return control.tab;
+      let first = 0;
+      table.mainControls.forEach(function (child) {
+        if (child.parent === control.name && child.tab > 0 && (first === 0 || child.tab < first)) first = child.tab;
+      });
+      return first;
+    };
+    const stops = controls.filter(function (control) { return firstTab(control) > 0; });
+    stops.sort(function (a, b) { return firstTab(a) - firstTab(b); });
+    const order = stops.slice();
+    const namer = function (control) {
+      return controls.find(function (other) { return other.namedBy === control.name; });
+    };
+    const byPlace = controls.slice().sort(function (a, b) { return a.top - b.top || a.left - b.left; });
+    byPlace.forEach(function (control) {
+      if (firstTab(control) > 0 || namer(control)) return;
+      const before = stops.find(function (stop) { return stop.top >= control.top; });
+      order.splice(before ? order.indexOf(before) : order.length, 0, control);
+    });
+    controls.forEach(function (control) {
+      if (namer(control)) order.splice(order.indexOf(namer(control)), 0, control);
+    });
+    return order;
+  }
+
+  // The labels of one colour in a frame that stand on more than one line make one
+  // paragraph, read as one text; its lines are drawn in their places as before. A
+  // label belongs to the largest such group it is in.
+  function paragraphs(parent) {
+    const groups = [];
+    table.mainControls.forEach(function (frame) {
+      if (frame.parent !== parent || frame.kind !== 'RoundRect') return;
+      const byColour = {};
+      table.mainControls.forEach(function (c) {
+        if (c.parent !== parent || c.kind !== 'Label' || c.light || !inside(c, frame)) return;
+        (byColour[c.colour] = byColour[c.colour] || []).push(c);
+      });
+      Object.keys(byColour).forEach(function (colour) { groups.push({ frame: frame, lines: byColour[colour] }); });
+    });
+    groups.sort(function (a, b) { return b.lines.length - a.lines.length; });
+    const taken = new Set();
+    const found = [];
+    groups.forEach(function (group) {
+      const lines = group.lines.filter(function (c) { return !taken.has(c.name); });
+      if (new Set(lines.map(function (c) { return c.top; })).size < 2) return;
+      lines.forEach(function (c) { taken.add(c.name); });
+      lines.sort(function (a, b) { return a.top - b.top || a.left - b.left; });
+      found.push({ frame: group.frame, lines: lines });
+    });
+    return found;
+  }
+
+  function makeParagraph(found) {
+    const el = document.createElement('p');
+    el.className = 'paragraph';
+    el.textContent = found.lines.map(function (c) { return c.text; }).join(' ').replace(/\s+/g, ' ').trim();
+    applyFont(el, found.lines[0].font);
+    el.style.fontWeight = 'normal';
+    el.style.textDecoration = 'none';
+    el.style.color = found.lines[0].colour;
+    place(el, found.frame, 0);
+    found.lines.forEach(function (line) {
+      main[line.name].setAttribute('aria-hidden', 'true');
+      main[line.name].classList.add('line');
+    });
+    return el;
+  }
+
+  // The answer buttons' band in the window: the reflowed page shows what stands
+  // above it, then the answers, then the rest.
+  let answerBand = null;
+  function flowOrder(control, top) {
+    if (control.kind === 'AnswerButton') return top;
+    return top < answerBand.top ? top : top + answerBand.bottom;
+  }
+
   function build() {
-    table = JSON.parse(c('lmk_layout', 'string', [], []));
+    table = window.LUMAREK_LAYOUT || JSON.parse(c('lmk_layout', 'string', [], []));
     document.title = table.main.caption;
     stage = document.getElementById('stage');
     screen = document.getElementById('screen');
@@ -333,8 +424,16 @@ var Module = (function () {
     stage.style.height = table.main.height + 'px';
     stage.appendChild(app);
 
+    const answers = table.mainControls.filter(function (c) { return c.kind === 'AnswerButton'; });
+    const columns = Array.from(new Set(answers.map(function (c) { return c.left; }))).sort(function (a, b) { return a - b; });
+    answerBand = {
+      top: Math.min.apply(null, answers.map(function (c) { return c.top; })),
+      bottom: Math.max.apply(null, answers.map(function (c) { return c.top + c.height; })),
+    };
+
     const parents = {};
     parents[table.main.name] = app;
+    const outers = {};
     table.mainControls.forEach(function (control) {
       const z = (control.windowed ? 1000 : 0) + control.stacking;
       let outer, el;
@@ -353,13 +452,14 @@ var Module = (function () {
       el = el || outer;
       el.dataset.name = control.name;
       el.lumarekControl = control;
-      if (control.tab > 0) el.tabIndex = control.tab;
       if (!control.enabled) el.disabled = true;
       outer.lumarekOuter = true;
       el.lumarekOuter = outer;
       if (!control.visible) outer.style.display = 'none';
+      if (control.parent === table.main.name) outer.style.order = String(flowOrder(control, control.top));
+      if (control.kind === 'AnswerButton') outer.style.gridColumn = String(columns.indexOf(control.left) + 1);
       main[control.name] = el;
-      parents[control.parent].appendChild(outer);
+      outers[control.name] = outer;
       if (el.tagName === 'BUTTON') {
         el.addEventListener('click', function () { clicked(control.name); });
       }
@@ -371,16 +471,84 @@ var Module = (function () {
       if (!label.id) label.id = 'lmk-' + control.namedBy;
       main[control.name].setAttribute('aria-labelledby', label.id);
     });
+    // Each parent's first text in reading order is its heading: the window's, then the panel's.
+    const extra = {};
+    Object.keys(parents).forEach(function (parent, level) {
+      const own = table.mainControls.filter(function (c) { return c.parent === parent; });
+      const order = readingOrder(own);
+      const heading = order.find(function (c) { return c.kind === 'Label' && !c.light; });
+      if (heading) {
+        main[heading.name].setAttribute('role', 'heading');
+        main[heading.name].setAttribute('aria-level', String(level + 1));
+        if (parent !== table.main.name) {
+          if (!main[heading.name].id) main[heading.name].id = 'lmk-' + heading.name;
+          parents[parent].setAttribute('role', 'region');
+          parents[parent].setAttribute('aria-labelledby', main[heading.name].id);
+        }
+      }
+      extra[parent] = paragraphs(parent).map(function (found) {
+        return { top: found.lines[0].top, el: makeParagraph(found) };
+      });
+      order.forEach(function (control) {
+        extra[parent].forEach(function (p) {
+          const namer = own.some(function (o) { return o.namedBy === control.name; });
+          if (!p.placed && (control.tab > 0 || namer) && control.top >= p.top) { parents[parent].appendChild(p.el); p.placed = true; }
+        });
+        parents[parent].appendChild(outers[control.name]);
+      });
+      extra[parent].forEach(function (p) { if (!p.placed) parents[parent].appendChild(p.el); });
+    });
+    // What the settings panel covers, and so hides while it is shown.
+    const panel = table.mainControls.find(function (c) { return c.kind === 'Panel'; });
+    covered = table.mainControls.filter(function (c) {
+      return c.parent === table.main.name && c !== panel && inside(c, panel) &&
+        (!c.windowed || c.stacking < panel.stacking);
+    }).map(function (c) { return outers[c.name]; });
+    covered.forEach(function (el) { el.lumarekSilent = el.getAttribute('aria-hidden') === 'true'; });
+    coverUnder(true);
+    // The new question, read out once to a screen reader.
+    announcer = document.createElement('div');
+    announcer.className = 'announce';
+    announcer.setAttribute('role', 'status');
+    announcer.setAttribute('aria-live', 'polite');
+    screen.appendChild(announcer);
     window.addEventListener('resize', fit);
     fit();
-    fitLabels();
-    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
+  }
+
+  let covered = [];
+  let announcer = null;
+  let question = null; // the question and its number when they change, until announced
+
+  // Nothing under the panel can take the focus (STOP and DALEJ are disabled there):
+  // it is hidden from screen readers, and from the reflowed page.
+  function coverUnder(panelShown) {
+    covered.forEach(function (el) {
+      if (el.lumarekSilent) return;
+      if (panelShown) el.setAttribute('aria-hidden', 'true');
+      else el.removeAttribute('aria-hidden');
+      el.classList.toggle('covered', panelShown);
+    });
+  }
+
+  function announce() {
+    if (!question || !announcer) return;
+    const number = main.Label10.textContent.trim();
+    const text = main.Label8.textContent.trim();
+    question = null;
+    // A node of its own each time, so that the same text is read again.
+    const line = document.createElement('p');
+    line.textContent = number + '. ' + text;
+    announcer.replaceChildren(line);
   }
 
   // A label of the panel whose face is wider than the one the layout was measured
   // with is drawn smaller, so that it ends before the next text on its line and
   // inside the panel.
   function fitLabels() {
+    if (reflowed) return;
+    const scale = Number(stage.dataset.scale) || 1;
+    const labels = [];
     table.mainControls.forEach(function (control) {
       if (control.kind !== 'Label') return;
       const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
@@ -393,41 +561,73 @@ var Module = (function () {
         if (other.kind !== 'Label' || other.top !== control.top) return;
         room = Math.min(room, other.left - control.left);
       });
-      const scale = Number(stage.dataset.scale) || 1;
+      labels.push({ control: control, el: el, room: room });
+    });
+    // One layout for all of them; only a label that runs over is measured again.
+    const widths = labels.map(function (l) { return l.el.getBoundingClientRect().width / scale; });
+    labels.forEach(function (l, i) {
+      const el = l.el, room = l.room;
       const width = function () { return el.getBoundingClientRect().width / scale; };
-      let pixels = control.font.pixels;
-      if (width() <= room) return;
-      pixels = Math.floor(pixels * room / width() * 10) / 10;
+      if (widths[i] <= room) return;
+      let pixels = Math.floor(l.control.font.pixels * room / widths[i] * 10) / 10;
       el.style.fontSize = pixels + 'px';
       // Hinting does not shrink a text in proportion: a tenth of a pixel more at a time.
-      for (let i = 0; i < 20 && width() > room; ++i) {
+      for (let k = 0; k < 20 && width() > room; ++k) {
         pixels -= 0.1;
         el.style.fontSize = pixels.toFixed(1) + 'px';
       }
     });
   }
 
-  // The whole window at its own pixel sizes where it fits, scaled down as a whole on smaller screens.
+  // The whole window at its own pixel sizes where it fits; on a smaller screen the
+  // same controls in one column (the page's style sheet, under "reflow").
+  let reflowed = false;
+  let started = false; // the program's script begun (below)
   function fit() {
     const w = table.main.width, h = table.main.height;
-    const sw = screen.clientWidth, sh = screen.clientHeight;
-    const scale = Math.min(1, sw / w, sh / h);
-    stage.style.transform = 'scale(' + scale + ')';
-    stage.style.left = Math.max(0, Math.floor((sw - w * scale) / 2)) + 'px';
-    stage.style.top = Math.max(0, Math.floor((sh - h * scale) / 2)) + 'px';
-    stage.dataset.scale = String(scale);
+    // The window's size, read without waiting for a layout of the page.
+    const sw = window.innerWidth, sh = window.innerHeight;
+    const reflow = sw < w || sh < h;
+    const changed = reflow !== reflowed;
+    reflowed = reflow;
+    document.documentElement.classList.toggle('reflow', reflow);
+    if (reflow) {
+      stage.style.transform = '';
+      stage.style.left = stage.style.top = '';
+    } else {
+      stage.style.transform = 'scale(1)';
+      stage.style.left = Math.max(0, Math.floor((sw - w) / 2)) + 'px';
+      stage.style.top = Math.max(0, Math.floor((sh - h) / 2)) + 'px';
+    }
+    stage.dataset.scale = '1';
+    if (changed) {
+      drawGauge();
+      if (started) fitLabels();
+    }
   }
 
+  let dialogClosed = false;
+
   async function clicked(name) {
-    if (busy || openDialogs > 0) return;
+    if (!ready || busy || openDialogs > 0) return;
     if (name === 'Button1') { showAbout(); return; }
     // START takes the focus from the count field, as a click on it does on the desktop.
     if (name === 'BitBtn1') main.BitBtn1.focus();
     busy = true;
+    dialogClosed = false;
     try {
       await c('lmk_click', null, ['string'], [name], { async: true });
     } finally {
       busy = false;
+    }
+    announce();
+    // After a message the focus goes on: to START on the panel, to the first answer in a round.
+    if (dialogClosed) {
+      dialogClosed = false;
+      const next = main.Panel1.lumarekOuter.style.display === 'none'
+        ? answerButtons().find(function (el) { return el.lumarekOuter.style.display !== 'none'; })
+        : main.BitBtn1;
+      if (next) { next.focus({ preventScroll: false }); return; }
     }
     // A hidden control loses the focus to the window itself, from which Tab starts again at the top.
     const focused = document.activeElement;
@@ -438,13 +638,22 @@ var Module = (function () {
 
   // --- what the program calls (web/binding.cpp)
 
+  function answerButtons() {
+    return table.mainControls.filter(function (c) { return c.kind === 'AnswerButton'; })
+      .map(function (c) { return main[c.name]; });
+  }
+
   ui.setText = function (name, text) {
     const el = main[name];
-    if (el) el.textContent = text;
+    if (!el) return;
+    el.textContent = text;
+    if (name === 'Label8' || name === 'Label10') question = true;
   };
   ui.setVisible = function (name, visible) {
     const el = main[name];
-    if (el) el.lumarekOuter.style.display = visible ? '' : 'none';
+    if (!el) return;
+    el.lumarekOuter.style.display = visible ? '' : 'none';
+    if (name === 'Panel1') coverUnder(visible);
   };
   ui.setEnabled = function (name, enabled) {
     const el = main[name];
@@ -471,7 +680,9 @@ var Module = (function () {
   };
   ui.setTop = function (name, top) {
     const el = main[name];
-    if (el) el.lumarekOuter.style.top = top + 'px';
+    if (!el) return;
+    el.lumarekOuter.style.top = top + 'px';
+    el.lumarekOuter.style.order = String(flowOrder(el.lumarekControl, top));
   };
   // The page's file name, for the title of the error report.
   ui.pageFile = function () {
@@ -655,7 +866,7 @@ var Module = (function () {
       d.frame.dataset.dialog = 'message';
       messageText(d, text, false);
       const buttons = dialogButtons(d, okCancel ? ['OK', 'Anuluj'] : ['OK']);
-      const finish = function (result) { d.done(); resolve(result); };
+      const finish = function (result) { d.done(); dialogClosed = true; resolve(result); };
       buttons[0].addEventListener('click', function () { finish(1); });
       if (okCancel) buttons[1].addEventListener('click', function () { finish(0); });
       const escape = function () { finish(okCancel ? 0 : 1); };
@@ -675,7 +886,7 @@ var Module = (function () {
       d.frame.dataset.dialog = 'report';
       messageText(d, text, true);
       const ok = dialogButtons(d, ['OK'])[0];
-      const finish = function () { d.done(); resolve(); };
+      const finish = function () { d.done(); dialogClosed = true; resolve(); };
       ok.addEventListener('click', finish);
       d.close.addEventListener('click', finish);
       d.frame.addEventListener('keydown', function (e) {
@@ -725,8 +936,8 @@ var Module = (function () {
     ok.addEventListener('click', finish);
     d.close.addEventListener('click', finish);
     // The About window's client area at its own place on the screen, relative to the main window's.
-    d.frame.style.left = '185px';
-    d.frame.style.top = '40px';
+    d.frame.style.left = (table.about.left - table.main.left - d.frame.clientLeft - d.client.offsetLeft) + 'px';
+    d.frame.style.top = (table.about.top - table.main.top - d.frame.clientTop - d.client.offsetTop) + 'px';
     ok.focus();
   }
 
@@ -737,6 +948,8 @@ var Module = (function () {
     if (sheet) sheet.remove();
     sheet = document.createElement('div');
     sheet.id = 'certificate';
+    sheet.setAttribute('role', 'region');
+    sheet.setAttribute('aria-label', 'Cenzurka');
     sheet.style.width = page.width + 'px';
     sheet.style.height = page.height + 'px';
     const picture = img('certificate', page.picture[2] - page.picture[0], page.picture[3] - page.picture[1]);
@@ -768,11 +981,57 @@ var Module = (function () {
     return null;
   };
 
+  // The window is built as soon as the page has its layout table, before the
+  // program's WebAssembly is ready; the clicks wait for the program.
+  let ready = false;
+  if (window.LUMAREK_LAYOUT) build();
+
+  // The program starts once the window is on the screen: its WebAssembly, carried
+  // in the page as text, is decoded here (nothing is fetched), and its script run.
+  function startEngine() {
+    if (started) return;
+    started = true;
+    // The labels measured once the window is on the screen, and again once the fonts are in.
+    fitLabels();
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
+    const holder = document.getElementById('lumarek-engine');
+    const wasm = document.getElementById('lumarek-wasm');
+    const text = atob(wasm.textContent);
+    wasm.remove();
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    Module.wasmBinary = bytes;
+    const script = document.createElement('script');
+    script.textContent = holder.textContent;
+    holder.remove();
+    document.body.appendChild(script);
+  }
+  function afterPaint() {
+    let watching = false;
+    try {
+      const watch = new PerformanceObserver(function (list) {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        watch.disconnect();
+        setTimeout(startEngine, 0);
+      });
+      watch.observe({ type: 'paint', buffered: true });
+      watching = true;
+    } catch (e) { /* a browser that does not tell its paints */ }
+    if (!watching) requestAnimationFrame(function () { setTimeout(startEngine, 0); });
+    // A page opened behind another tab paints nothing: it starts all the same.
+    setTimeout(startEngine, 500);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', afterPaint);
+  else afterPaint();
+
   return {
     ui: ui,
     onRuntimeInitialized: function () {
-      build();
+      if (!table) build();
+      main.SpinEdit1.setAttribute('aria-valuemin', String(c('lmk_count_minimum', 'number', [], [])));
+      main.SpinEdit1.setAttribute('aria-valuemax', String(c('lmk_count_maximum', 'number', [], [])));
       c('lmk_create', null, [], []);
+      ready = true;
       drawGauge();
       main.SpinEdit1.setAttribute('aria-valuenow', String(countValueOf(main.SpinEdit1.value)));
       main.SpinEdit1.focus();

@@ -10,6 +10,9 @@ namespace lumarek::win32 {
 namespace {
 
 constexpr wchar_t kMarkProperty[] = L"LumarekAnswerMark";
+// The interface's identifier from its declaration: MinGW's oleacc import library
+// resolves the name IID_IAccessible to a stub of code, not to the identifier.
+const IID& kAccessible = __uuidof(IAccessible);
 constexpr UINT_PTR kMarkSubclass = 0x4D41; // "MA"
 
 // The standard button's accessible object with a description added: every
@@ -27,7 +30,7 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
     {
         if (!object) return E_POINTER;
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+        if (id == IID_IUnknown || id == IID_IDispatch || id == kAccessible) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -150,11 +153,11 @@ LRESULT CALLBACK MarkedButtonProc(HWND button, UINT message, WPARAM wParam, LPAR
         static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         (void)com;
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(button, OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&standard)))) {
+        if (SUCCEEDED(
+                CreateStdAccessibleObject(button, OBJID_CLIENT, kAccessible, reinterpret_cast<void**>(&standard)))) {
             auto* described = new TDescribed(standard, Wide(layout::kMarkDescription));
             standard->Release();
-            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, described);
+            const LRESULT result = LresultFromObject(kAccessible, wParam, described);
             described->Release();
             return result;
         }

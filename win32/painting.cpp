@@ -18,12 +18,6 @@ HBRUSH FaceBrush()
 
 namespace {
 
-HBITMAP LoadPicture(int resource)
-{
-    return static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
-
 RECT Box(const TControl& c, int dpi)
 {
     return {Scale(c.Left, dpi), Scale(c.Top, dpi), Scale(c.Left + c.Width, dpi), Scale(c.Top + c.Height, dpi)};
@@ -74,59 +68,6 @@ void Line(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour)
 
 } // namespace
 
-void TPictures::Load(int scale)
-{
-    Free();
-    const int offset = scale >= 2 ? kDoubleResources : 0;
-    const auto load = [offset](int resource) {
-        HBITMAP picture = offset ? LoadPicture(resource + offset) : nullptr;
-        return picture ? picture : LoadPicture(resource);
-    };
-    Logo = load(kLogoResource);
-    Start = load(kStartResource);
-    Scale = scale;
-}
-
-void TPictures::Free()
-{
-    for (HBITMAP* picture : {&Logo, &Start}) {
-        if (*picture) DeleteObject(*picture);
-        *picture = nullptr;
-    }
-}
-
-HBITMAP TPictures::Get(layout::TPicture picture) const
-{
-    switch (picture) {
-    case layout::TPicture::Logo:
-        return Logo;
-    case layout::TPicture::Start:
-        return Start;
-    default:
-        return nullptr;
-    }
-}
-
-void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool keyed)
-{
-    if (!picture) return;
-    BITMAP info{};
-    GetObjectW(picture, sizeof info, &info);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    const int w = box.right - box.left, h = box.bottom - box.top;
-    if (keyed) {
-        const COLORREF key = GetPixel(source, 0, info.bmHeight - 1);
-        TransparentBlt(dc, box.left, box.top, w, h, source, 0, 0, info.bmWidth, info.bmHeight, key);
-    } else {
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, box.left, box.top, w, h, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-    }
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
 void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictures,
                 const std::function<bool(std::string_view name, std::string& text)>& text)
 {
@@ -143,12 +84,8 @@ void PaintLayer(HDC dc, std::string_view parent, int dpi, const TPictures& pictu
             break;
         case TKind::Picture:
             if (c.Visible) {
-                HBITMAP picture = pictures.Get(c.Picture);
-                BITMAP info{};
-                if (picture) GetObjectW(picture, sizeof info, &info);
                 // A picture control takes its picture's size (at 96 dpi).
-                const RECT box = Box(c, dpi);
-                DrawPicture(dc, picture, box, true);
+                DrawPicture(dc, pictures.Get(c.Picture), Box(c, dpi));
             }
             break;
         case TKind::Bevel: {
@@ -218,7 +155,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, HFONT font, HBITMAP glyph, int dpi, 
     const int height = r.bottom - r.top;
     if (glyphWidth) {
         const int y = r.top + (height - glyphHeight) / 2 + shift;
-        DrawPicture(dc, glyph, {x, y, x + glyphWidth, y + glyphHeight}, true);
+        DrawPicture(dc, glyph, {x, y, x + glyphWidth, y + glyphHeight});
         x += glyphWidth + gap;
     }
     const int y = r.top + (height - extent.cy) / 2 + shift;
@@ -298,10 +235,6 @@ void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font)
     DeleteDC(maskDc);
 }
 
-} // namespace lumarek::win32
-
-namespace lumarek::win32 {
-
 bool PaintedByParent(const TControl& c)
 {
     switch (c.Kind) {
@@ -330,43 +263,6 @@ SIZE TextSize(HWND window, HFONT font, const std::wstring& text)
     SelectObject(dc, old);
     ReleaseDC(window, dc);
     return size;
-}
-
-TPaintedLabels::TPaintedLabels()
-{
-    for (const TControl& c : layout::MainWindowControls()) {
-        if (c.Kind != TKind::Label || !PaintedByParent(c)) continue;
-        texts_[c.Name] = c.Text;
-        visible_[c.Name] = c.Visible;
-    }
-}
-
-bool TPaintedLabels::Shown(std::string_view name, std::string& text) const
-{
-    const auto found = texts_.find(name);
-    if (found == texts_.end() || !visible_.at(name)) return false;
-    text = found->second;
-    return true;
-}
-
-void TPaintedLabels::Invalidate(const TControl& c, HWND parent, int dpi) const
-{
-    const SIZE size = TextSize(parent, Fonts().Get(c.Font, dpi), Wide(texts_.at(c.Name)));
-    const RECT box{Scale(c.Left, dpi), Scale(c.Top, dpi), Scale(c.Left, dpi) + size.cx, Scale(c.Top, dpi) + size.cy};
-    RedrawWindow(parent, &box, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
-void TPaintedLabels::SetText(const TControl& c, const std::string& text, HWND parent, int dpi)
-{
-    Invalidate(c, parent, dpi);
-    texts_.at(c.Name) = text;
-    Invalidate(c, parent, dpi);
-}
-
-void TPaintedLabels::SetVisible(const TControl& c, bool visible, HWND parent, int dpi)
-{
-    visible_.at(c.Name) = visible;
-    Invalidate(c, parent, dpi);
 }
 
 namespace {

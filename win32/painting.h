@@ -5,35 +5,15 @@
 // buttons and of the pie gauge, in the pinned classic light look.
 
 #include "layout.h"
+#include "painted_labels.h"
+#include "pictures.h"
 #include "win32_support.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
 namespace lumarek::win32 {
-
-// The program's pictures on screen, at 1× or 2×, from the program's resources.
-// The certificate picture is not among them: the printout decodes it for the page.
-struct TPictures {
-    HBITMAP Logo = nullptr;
-    HBITMAP Start = nullptr;
-    int Scale = 0;
-    void Load(int scale);
-    void Free();
-    HBITMAP Get(layout::TPicture picture) const;
-};
-
-// Resource numbers of the pictures: 1× from 101, 2× from 201.
-inline constexpr int kLogoResource = 101;
-inline constexpr int kStartResource = 102;
-inline constexpr int kDoubleResources = 100;
-inline constexpr int kIconResource = 1;
-
-// Draws a picture stretched over a rectangle, transparent wherever it has the
-// colour of its bottom-left pixel when `keyed`.
-void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool keyed);
 
 // Paints the painted controls of one parent in stacking order, in the parent's
 // client coordinates. `text` gives a painted label's current text, and
@@ -57,25 +37,6 @@ HBRUSH FaceBrush();
 // being a window of its own: the shapes, pictures and bevels, and the light
 // copies of embossed texts, which are for the eye only.
 bool PaintedByParent(const layout::TControl& c);
-
-// The texts of the painted labels and whether they show, by name.
-class TPaintedLabels {
-public:
-    // Every painted label of the main window, with its text and visibility at start.
-    TPaintedLabels();
-    // The label's text while it shows; false when it is hidden or no painted label.
-    bool Shown(std::string_view name, std::string& text) const;
-    bool Has(std::string_view name) const { return texts_.contains(name); }
-    // Change a label and repaint where it was and where it is now; `parent` paints it.
-    void SetText(const layout::TControl& c, const std::string& text, HWND parent, int dpi);
-    void SetVisible(const layout::TControl& c, bool visible, HWND parent, int dpi);
-
-private:
-    void Invalidate(const layout::TControl& c, HWND parent, int dpi) const;
-
-    std::map<std::string_view, std::string> texts_;
-    std::map<std::string_view, bool> visible_;
-};
 
 // The painting of the main window and its panel: what lies under the windowed
 // controls, with the panel's bevels.

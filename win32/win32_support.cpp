@@ -34,7 +34,8 @@ std::u32string Utf32(std::wstring_view wide)
         const bool pair =
             unit >= 0xD800 && unit < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000;
         if (pair) {
-            text += 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
+            text +=
+                static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00));
         } else {
             text += unit;
         }
@@ -257,7 +258,8 @@ std::wstring ProgramFilePath()
 void ReportError(HWND owner, std::string_view message)
 {
     const std::wstring title = Wide(rules::ApplicationTitle(Utf8(ProgramFilePath())));
-    Box(owner, MessageLines(rules::ErrorReportText(message)), title, MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    // An OK button alone, modal to the owner: MB_OK and MB_APPLMODAL, which are Windows' defaults.
+    Box(owner, MessageLines(rules::ErrorReportText(message)), title, MB_ICONSTOP);
 }
 
 void SetReportWindow(HWND window) { reportWindow = window; }

@@ -41,36 +41,6 @@ private:
     std::uint32_t state_;
 };
 
-// Composes a transparent drawing layer over a flat key colour. Pixels the
-// drawing did not touch, or touched so faintly that it cannot be seen, get the
-// key colour exactly; touched pixels that happen to blend to the key colour
-// are nudged by one step, so the key colour marks the background and nothing
-// else.
-QImage composeOverKey(const QImage& layer, QRgb key)
-{
-    const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
-    QImage out(src.size(), QImage::Format_RGB32);
-    const int kr = qRed(key), kg = qGreen(key), kb = qBlue(key);
-    for (int y = 0; y < src.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            const int a = qAlpha(in[x]);
-            if (a < 8) {
-                o[x] = qRgb(kr, kg, kb);
-                continue;
-            }
-            auto mix = [a](int c, int k) { return (c * a + k * (255 - a) + 127) / 255; };
-            int r = mix(qRed(in[x]), kr);
-            int g = mix(qGreen(in[x]), kg);
-            int b = mix(qBlue(in[x]), kb);
-            if (r == kr && g == kg && b == kb) b = (kb > 0) ? kb - 1 : kb + 1;
-            o[x] = qRgb(r, g, b);
-        }
-    }
-    return out;
-}
-
 QImage transparentLayer(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -83,7 +53,6 @@ QImage transparentLayer(int w, int h)
 // The logo is designed on an 82 × 72 grid and drawn at `scale` times that size.
 QImage drawLogo(int scale)
 {
-    const QRgb key = qRgb(0xEA, 0xE9, 0xD0);
     QImage layer = transparentLayer(82 * scale, 72 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -161,7 +130,7 @@ QImage drawLogo(int scale)
     p.restore();
 
     p.end();
-    return composeOverKey(layer, key);
+    return layer;
 }
 
 // --------------------------------------------------------------- start ----
@@ -169,7 +138,6 @@ QImage drawLogo(int scale)
 // The START picture, on a 17 × 16 grid, drawn at `scale` times that size.
 QImage drawStart(int scale)
 {
-    const QRgb key = qRgb(0xEC, 0xE9, 0xD8);
     QImage layer = transparentLayer(17 * scale, 16 * scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -185,7 +153,7 @@ QImage drawStart(int scale)
     p.setBrush(shade);
     p.drawEllipse(centre, radius, radius);
     p.end();
-    return composeOverKey(layer, key);
+    return layer;
 }
 
 // ---------------------------------------------------------------- icon ----
@@ -519,13 +487,15 @@ int main(int argc, char** argv)
         return 2;
     }
     bool ok = true;
-    // Drop the unused alpha channel so the opaque pictures are plain RGB. The
-    // pictures shown on screen come at 1× and at 2× (the "@2x" files), so a
-    // scaled screen gets a drawing made for it.
+    // The pictures shown on screen come at 1× and at 2× (the "@2x" files), so a
+    // scaled screen gets a drawing made for it. They are transparent where the
+    // drawing does not reach and partly so along its smoothed edges, so that
+    // whatever lies beneath shows through; the PNG files keep the alpha channel
+    // (unpremultiplied, as PNG has it).
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        ok &= save(drawLogo(scale).convertToFormat(QImage::Format_RGB888), dir, "logo" + suffix + ".png");
-        ok &= save(drawStart(scale).convertToFormat(QImage::Format_RGB888), dir, "start" + suffix + ".png");
+        ok &= save(drawLogo(scale), dir, "logo" + suffix + ".png");
+        ok &= save(drawStart(scale), dir, "start" + suffix + ".png");
     }
     const QImage icon32 = drawIcon(32);
     ok &= save(icon32, dir, "icon.png");

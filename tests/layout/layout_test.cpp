@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -262,7 +264,7 @@ TEST(Layout, LookOfEveryControlOfTheMainWindow)
     constexpr TColour emboss{0xE2, 0xDE, 0xC2};
     constexpr TColour darkRed{0x40, 0x00, 0x00};
     constexpr TColour pie{0xD8, 0xD1, 0xBA};
-    constexpr TColour grey{0x80, 0x80, 0x80};
+    constexpr TColour grey{0x65, 0x65, 0x65};
     constexpr TColour black{0x00, 0x00, 0x00};
     constexpr TFill solid = TFill::Solid;
     constexpr TFill hatched = TFill::CrossHatch;
@@ -371,6 +373,51 @@ TEST(Layout, LookOfTheAboutWindow)
         EXPECT_EQ(c.Colour, e.colour);
     }
     EXPECT_EQ(AboutWindow().Font, (TFont{"MS Sans Serif", 11, false, false, false, false}));
+}
+
+namespace {
+
+// The contrast of two colours as the web's accessibility guidelines reckon it,
+// from their relative luminances: 1 : 1 to 21 : 1.
+double Contrast(const TColour& a, const TColour& b)
+{
+    const auto channel = [](std::uint8_t value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const TColour& c) {
+        return 0.2126 * channel(c.R) + 0.7152 * channel(c.G) + 0.0722 * channel(c.B);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Every text of both windows reads at 4.5 : 1 or more on every ground the
+// windows paint under text; the light copies of the embossed pairs are their
+// dark copies' relief, not text of their own.
+TEST(Layout, EveryTextReadsOnEveryGround)
+{
+    // The formula against figures worked out by hand: black on white, and the
+    // system grey on the button face, which the help text once had.
+    EXPECT_NEAR(Contrast(TColour{0, 0, 0}, TColour{0xFF, 0xFF, 0xFF}), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast(TColour{0x80, 0x80, 0x80}, kButtonFace), 3.24, 0.01);
+    const TColour grounds[] = {kButtonFace, kHatch, kDisc, kThreeDLight, kThreeDHighlight};
+    int texts = 0;
+    for (const auto controls : {MainWindowControls(), AboutWindowControls()}) {
+        for (const TControl& c : controls) {
+            const bool text = c.Kind == TKind::Label || c.Kind == TKind::Link || c.Kind == TKind::CheckBox ||
+                              c.Kind == TKind::Button || c.Kind == TKind::PictureButton || c.Kind == TKind::SpinEdit ||
+                              c.Kind == TKind::AnswerButton;
+            if (!text || c.Emboss == TEmboss::Light) continue;
+            ++texts;
+            for (const TColour& ground : grounds) {
+                EXPECT_GE(Contrast(c.Colour, ground), 4.5) << c.Name << " on #" << std::hex << ground.Rgb();
+            }
+        }
+    }
+    EXPECT_GT(texts, 40);
 }
 
 TEST(Layout, AnswerButtonsStandInTheirSlots)

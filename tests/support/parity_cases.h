@@ -3,11 +3,13 @@
 // The cases that every front end runs through its own window, so that the Qt
 // program and the Windows program are proven to behave alike: the count field's
 // keys, pastes, arrow steps and corrections, the gauge's per cent, the round
-// summary's buttons and the error report. Plain C++, no window toolkit.
+// summary's buttons, the error report and the pictures' transparency. Plain C++,
+// no window toolkit.
 //
 // Every expected value is worked out by hand from the program's rules, not
 // taken from the code under test. Texts are UTF-8.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -148,6 +150,42 @@ inline constexpr TSummaryCase kSummaryCases[] = {
     {16, 13, 81, true}, {21, 17, 80, false}, {25, 21, 84, true},
 };
 
+// A key pressed on the round summary, and whether it asks for the certificate:
+// Esc takes Cancel where the box offers the certificate (nothing is printed,
+// the next round begins all the same) and OK where OK stands alone.
+enum class TSummaryKey { Enter, Escape };
+
+struct TSummaryKeyCase {
+    const char* label;
+    int count, correct;
+    TSummaryKey key;
+    bool prints;
+};
+
+inline void PrintTo(const TSummaryKeyCase& c, std::ostream* out) { *out << c.label; }
+
+inline constexpr TSummaryKeyCase kSummaryKeyCases[] = {
+    {"Enter on the offer", 10, 10, TSummaryKey::Enter, true},
+    {"Esc on the offer", 10, 10, TSummaryKey::Escape, false},
+    {"Esc on the offer after 9 of 10", 10, 9, TSummaryKey::Escape, false},
+    {"Esc on a summary without the offer", 10, 8, TSummaryKey::Escape, false},
+};
+
+// The cross-hatch over the button face, read in a strip of the window where
+// nothing else is drawn (window coordinates): a tile of 8 × 8 pixels holding one
+// whole row and one whole column in the hatch's colour, whatever its phase. A
+// diagonal hatch has no whole row or column.
+struct THatchStrip {
+    const char* label;
+    int left, top, width, height;
+    int fullRows, fullColumns; // rows and columns all in the hatch's colour
+};
+
+inline constexpr THatchStrip kHatchStrips[] = {
+    {"left of the panel", 0, 200, 8, 16, 2, 1},
+    {"above the band", 120, 0, 16, 8, 1, 2},
+};
+
 // The standard error report: the error's text (nullptr: an error that carries
 // none), the text shown, and a stop icon with the application title as caption.
 struct TErrorCase {
@@ -194,6 +232,26 @@ inline constexpr TTitleCase kTitleCases[] = {
     {"LUMARĘK.exe", "Lumaręk"},
     {"ŁÓDŹ.EXE", "Łódź"},
     {"C:\\ZAŻÓŁĆ GĘŚLĄ JAŹŃ.exe", "Zażółć gęślą jaźń"},
+};
+
+// The pictures on the main window: the control that shows each, its picture file
+// (in resources/, at 1×) and the picture's size. Neither drawing reaches its
+// picture's corners (the logo's case and disc lie within 3..79 across and 10..72
+// down; the START picture's ball, of radius 6.65 round 8.5, 8, ends short of every
+// side), so at the four corners the window shows what lies beneath the picture:
+// for the logo the cross-hatch, the button face or the light band, for the START
+// picture its button's face.
+struct TPictureCase {
+    const char* control;
+    const char* file;
+    int width, height;
+    unsigned beneath[3]; // 0xRRGGBB, the first `beneathCount` of them
+    int beneathCount;
+};
+
+inline constexpr TPictureCase kPictureCases[] = {
+    {"Image1", "logo.png", 82, 72, {0xE1E3DD, 0xECE9D8, 0xF1EFE2}, 3},
+    {"BitBtn1", "start.png", 17, 16, {0xECE9D8}, 1},
 };
 
 } // namespace lumarek::parity

@@ -24,6 +24,12 @@
 # The server is ended by its pid and the folder removed when the shell exits, also on
 # SIGINT, SIGTERM and SIGHUP. A test with cleanup of its own defines
 # private_cups_on_exit, which runs first.
+#
+# A shell ended by SIGKILL (as a CTest time-out ends a test, with everything it started)
+# cleans nothing up: its folder stays. Each folder names in its file "owners" the test's
+# shell and the server, and the next start removes the folders of earlier tests whose
+# shell and server are both gone; a folder without that file, one that a process of its
+# own or any process still names, or one with something mounted in it is left alone.
 # shellcheck shell=bash
 
 private_cups_dir=
@@ -65,6 +71,37 @@ private_cups_up() { private_cups_answers || ! private_cups_running "$private_cup
 
 private_cups_as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
 
+# private_cups_started PID: when the process began (in clock ticks since boot), which
+# tells it from a later process that is given the same number.
+private_cups_started() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  # The fields after the command's name, which is in parentheses and may hold blanks.
+  read -r -a stat <<<"${stat##*) }"
+  echo "${stat[19]}"
+}
+# private_cups_owns PID START: that very process still runs.
+private_cups_owns() { private_cups_running "$1" && [ "$(private_cups_started "$1")" = "$2" ]; }
+
+# private_cups_sweep FOLDER: removes the print servers' folders in FOLDER left behind by
+# tests whose shell and server are both gone.
+private_cups_sweep() {
+  local dir pid start owned
+  for dir in "$1"/lumarek-cups.??????; do
+    if [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ] || [ ! -s "$dir/owners" ]; then continue; fi
+    owned=0
+    while read -r pid start; do
+      if [ -n "$pid" ] && private_cups_owns "$pid" "$start"; then owned=1; fi
+    done <"$dir/owners"
+    if [ "$owned" = 1 ]; then continue; fi
+    # A server started through sudo outlives a sudo that is killed: its command line
+    # names its folder.
+    if grep -qsF -- "$dir/" /proc/[0-9]*/cmdline; then continue; fi
+    if grep -qF -- " $dir/" /proc/self/mounts || grep -qF -- " $dir " /proc/self/mounts; then continue; fi
+    private_cups_as_root rm -rf -- "$dir"
+  done
+}
+
 private_cups_start() {
   local queue=$1
   if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
@@ -84,7 +121,9 @@ private_cups_start() {
   # A socket's path has room for about a hundred characters.
   local tmp=${TMPDIR:-/tmp}
   if [ ${#tmp} -gt 60 ]; then tmp=/tmp; fi
+  private_cups_sweep "$tmp"
   private_cups_dir=$(mktemp -d "$tmp/lumarek-cups.XXXXXX")
+  echo "$$ $(private_cups_started $$)" >"$private_cups_dir/owners"
   # The server's filters run as its user lp and must reach the spool inside; the socket,
   # which asks for no password, only this user and root can reach.
   chmod 0711 "$private_cups_dir"
@@ -153,6 +192,7 @@ CONF
       </dev/null >"$dir/log/cupsd.out" 2>&1 &
   fi
   private_cups_pid=$!
+  echo "$private_cups_pid $(private_cups_started "$private_cups_pid")" >>"$dir/owners"
 
   # Every client of this shell and its children asks the private server and nothing else:
   # no client.conf or lpoptions of the machine or of the user is read.

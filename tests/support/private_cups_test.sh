@@ -15,13 +15,20 @@ if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
 fi
 
 work=$(mktemp -d)
+# The servers' folders go into a folder of this test's own, so that the sweep of left
+# folders sees no other test's.
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 decoy_pid=
+kept_pid=
+killed_shell=
 cleanup() {
   set +e
-  if [ -n "$decoy_pid" ]; then
-    kill -TERM "$decoy_pid" 2>/dev/null
-    wait "$decoy_pid" 2>/dev/null
-  fi
+  local pid
+  for pid in $decoy_pid $kept_pid $killed_shell; do
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -98,6 +105,42 @@ for entry in "${cases[@]}"; do
   if [ -e "$dir" ]; then fail "$name: $dir is left behind"; fi
   if [ "$failures" -eq "$failures_before" ]; then echo "after $name: server stopped, folder removed, exit code $rc"; fi
 done
+
+# A test ended by SIGKILL, with its server, as a CTest time-out ends it: its folder stays
+# behind, and the next start removes it, and nothing else: not the folder of a test
+# that still runs, not one whose record names a process that runs, not one without a
+# record.
+test_shell "$work/killed" 'while :; do sleep 0.1; done' </dev/null &
+killed_shell=$!
+test_shell "$work/kept" 'while :; do sleep 0.1; done' </dev/null &
+kept_pid=$!
+if wait_for_file "$work/killed" && wait_for_file "$work/kept"; then
+  read -r killed_server killed_dir _ <"$work/killed"
+  read -r _ kept_dir _ <"$work/kept"
+  kill -KILL "$killed_shell" "$killed_server"
+  wait "$killed_shell" 2>/dev/null || true
+  gone_within "$killed_server" || fail "SIGKILL: the server $killed_server still runs"
+  [ -d "$killed_dir" ] || fail "SIGKILL: no folder left behind to sweep"
+  unrecorded=$(mktemp -d "$TMPDIR/lumarek-cups.XXXXXX")
+  running=$(mktemp -d "$TMPDIR/lumarek-cups.XXXXXX")
+  echo "$$ $(awk '{ sub(/.*\) /, ""); print $20 }' "/proc/$$/stat")" >"$running/owners"
+  other=$(mktemp -d "$TMPDIR/lumarek-other.XXXXXX")
+  echo "1 1" >"$other/owners"
+  rc=0
+  bash -c 'source "$1"; private_cups_start Next >/dev/null' test "$support" </dev/null >"$work/next.log" 2>&1 || rc=$?
+  if [ "$rc" != 0 ]; then fail "the next start ended with $rc"; fi
+  if [ -e "$killed_dir" ]; then fail "SIGKILL: the next start left $killed_dir behind"; fi
+  for dir in "$kept_dir" "$unrecorded" "$running" "$other"; do
+    [ -d "$dir" ] || fail "the next start removed $dir"
+  done
+  [ -s "$kept_dir/owners" ] || fail "the running test's folder lost its record"
+  kill -TERM "$kept_pid"
+  wait "$kept_pid" 2>/dev/null || true
+  kept_pid=
+  if [ "$failures" -eq 0 ]; then echo "after SIGKILL: its folder swept at the next start, the others kept"; fi
+else
+  fail "SIGKILL: the servers did not start"
+fi
 
 # A print server that runs already, named by CUPS_SERVER as the machine's own is by its
 # default: the test's own server cannot start (no cupsd to be found), and the test must

@@ -3,7 +3,7 @@
 // Printers for the tests of the printout: named PDF files in a folder, one of
 // them the default, with a record of what was asked for. No print server needed.
 
-#include "certificate.h"
+#include "printer_lookup.h"
 
 #include <QPrinter>
 #include <QString>

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace lumarek;
@@ -168,10 +170,37 @@ TEST_F(AboutWindow, OkHasTheFocusAndEnterSpaceOrTheCloseBoxClose)
     }
 }
 
+// Esc closes nothing, by whichever way it reaches the window: pressed on OK, which
+// has the focus (the key then goes on to the window), sent to the window, or as
+// the request to reject the dialog that a dialog makes of Esc.
 TEST_F(AboutWindow, EscapeDoesNotClose)
 {
-    const bool closed = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
-    EXPECT_FALSE(closed);
+    const struct {
+        const char* label;
+        std::function<void(TFO_programie&)> escape;
+    } kWays[] = {
+        {"Esc on the focused OK",
+         [](TFO_programie& w) {
+             ASSERT_EQ(QApplication::focusWidget(), w.findChild<QWidget*>(QStringLiteral("Button1")));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+        {"Esc sent to the window",
+         [](TFO_programie& w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &press);
+         }},
+        {"the dialog asked to reject", [](TFO_programie& w) { w.reject(); }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.label);
+        const bool closed = RunModal([&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+            way.escape(window_);
+        });
+        EXPECT_FALSE(closed);
+        // Closed afterwards by OK, not by Esc.
+        EXPECT_EQ(result_, QDialog::Accepted);
+    }
 }
 
 TEST_F(AboutWindow, TheWebLinkOpensTheFullAddressAndStaysOpen)

@@ -2,6 +2,7 @@
 // lines land when the real drawing code paints a page, and which printer is kept.
 
 #include "certificate.h"
+#include "kept_printer_name.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 #include "certificate.h"
 #include "fake_printers.h"
 #include "pdf_read_back.h"
+#include "print_job.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -306,26 +306,6 @@ protected:
         WindowTest::SetUp();
     }
     QImage Shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Where `picture` lies in `shot`, pixel for pixel, ignoring its keyed
-    // (transparent) pixels; a null point when nowhere.
-    static std::optional<QPoint> Locate(const QImage& shot, const QImage& picture, const QRect& within)
-    {
-        const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = p.pixel(0, p.height() - 1);
-        for (int y = within.top(); y + p.height() <= within.bottom() + 1; ++y) {
-            for (int x = within.left(); x + p.width() <= within.right() + 1; ++x) {
-                bool same = true;
-                for (int py = 0; same && py < p.height(); ++py) {
-                    for (int px = 0; same && px < p.width(); ++px) {
-                        const QRgb c = p.pixel(px, py);
-                        if (c != key && (shot.pixel(x + px, y + py) & 0xFFFFFF) != (c & 0xFFFFFF)) same = false;
-                    }
-                }
-                if (same) return QPoint(x, y);
-            }
-        }
-        return std::nullopt;
-    }
 };
 
 TEST_F(ScaledScreenTest, PicturesAreDrawnFromTheirTwiceSizeSources)
@@ -335,11 +315,11 @@ TEST_F(ScaledScreenTest, PicturesAreDrawnFromTheirTwiceSizeSources)
     // The logo at 8, 8 and the START picture inside its button, each the 2× drawing.
     const QImage logo(QStringLiteral(":/logo@2x.png"));
     ASSERT_EQ(logo.size(), QSize(164, 144));
-    EXPECT_EQ(Locate(shot, logo, QRect(16, 16, 164, 144)), QPoint(16, 16));
+    EXPECT_EQ(LocateOpaque(shot, logo, QRect(16, 16, 164, 144)), QPoint(16, 16));
     const QImage start(QStringLiteral(":/start@2x.png"));
     ASSERT_EQ(start.size(), QSize(34, 32));
     const QRect button = WindowTest::Find("BitBtn1")->geometry().translated(WindowTest::Find("Panel1")->pos());
-    EXPECT_TRUE(Locate(shot, start, QRect(button.topLeft() * 2, button.size() * 2)).has_value());
+    EXPECT_TRUE(LocateOpaque(shot, start, QRect(button.topLeft() * 2, button.size() * 2)).has_value());
     // The window's icon has a drawing of its own at twice the size.
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(64, 64)));
     EXPECT_EQ(window.windowIcon().pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),

@@ -10,6 +10,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -45,6 +46,24 @@ protected:
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     }
     int Progress() const { return Find<TGauge>("Gauge1")->Progress(); }
+
+    // Every answer button stands in a slot of its own column: 1 to 8 in the
+    // left column's eight, 9 and 10 in the right column's top two, 11 to 16
+    // in its six lower ones.
+    void ExpectInTheirSlots() const
+    {
+        std::multiset<int> left, lower;
+        for (int b = 1; b <= kAnswerButtons; ++b) {
+            QPushButton* button = window.AnswerButton(b);
+            EXPECT_EQ(button->x(), b <= 8 ? 125 : 340) << b;
+            if (b <= 8) left.insert(button->y());
+            if (b >= 11) lower.insert(button->y());
+        }
+        EXPECT_EQ(window.AnswerButton(9)->y(), 140);
+        EXPECT_EQ(window.AnswerButton(10)->y(), 180);
+        EXPECT_EQ(left, (std::multiset<int>{140, 180, 220, 260, 300, 340, 380, 420}));
+        EXPECT_EQ(lower, (std::multiset<int>{220, 260, 300, 340, 380, 420}));
+    }
 };
 
 TEST_F(LearningAids, StartUntickedAndDisabledInThePanelsFontsAndColours)
@@ -184,6 +203,9 @@ TEST_P(LearningPractice, AWholePracticePlayedFromTheQuestionTexts)
     const int score = Progress();
     const std::size_t boxes = messages.size();
     const int total = static_cast<int>(missed.size());
+    std::array<int, kAnswerButtons + 1> before{};
+    for (int b = 1; b <= kAnswerButtons; ++b) before[static_cast<std::size_t>(b)] = window.AnswerButton(b)->y();
+    bool lowerMoved = false;
 
     Click("BitBtn4");
     ASSERT_FALSE(PanelShown());
@@ -207,6 +229,18 @@ TEST_P(LearningPractice, AWholePracticePlayedFromTheQuestionTexts)
             EXPECT_NE(question, previous);
         }
         previous = question;
+        // The buttons in the slots of their columns; 11 to 16 move among the
+        // right column's six lower slots only where the question's round had
+        // all sixteen prefixes, and stay where they were, hidden, otherwise.
+        ExpectInTheirSlots();
+        for (int b = 11; b <= kAnswerButtons; ++b) {
+            const bool moved = window.AnswerButton(b)->y() != before[static_cast<std::size_t>(b)];
+            lowerMoved = lowerMoved || moved;
+            if (c.commonOnly) {
+                EXPECT_FALSE(moved) << b;
+                EXPECT_FALSE(window.AnswerButton(b)->isVisible()) << b;
+            }
+        }
         const int right = RightButton();
         if (misses[question]++ < c.misses) {
             Play(++missCount % 2 == 1 ? 'W' : 'S');
@@ -220,6 +254,7 @@ TEST_P(LearningPractice, AWholePracticePlayedFromTheQuestionTexts)
         EXPECT_EQ(Progress(), score);
     }
     EXPECT_EQ(left, 0);
+    EXPECT_EQ(lowerMoved, !c.commonOnly);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Komunikat"));
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Powtórzono pytań: %1.").arg(total));
@@ -236,6 +271,30 @@ TEST_P(LearningPractice, AWholePracticePlayedFromTheQuestionTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LearningPractice, ::testing::ValuesIn(kPracticeCases));
+
+// A round that asks one question twice and misses it both times has one
+// question to practise.
+TEST_F(LearningAids, AQuestionMissedTwiceInARoundIsPractisedOnce)
+{
+    clock.step = 0; // every question of the round is the same
+    Click("BitBtn1");
+    const QString question = Text("Label8");
+    Play('W');
+    ASSERT_EQ(Text("Label8"), question);
+    ASSERT_EQ(Text("Label10"), QStringLiteral(" Numer zadania: 2"));
+    Play('S');
+    Click("BitBtn2");
+    Click("BitBtn4");
+    ASSERT_FALSE(PanelShown());
+    EXPECT_EQ(Text("Label10"), QStringLiteral("Powtórka: 1 z 1"));
+    EXPECT_EQ(Text("Label8"), question);
+    window.MessageBox = nullptr;
+    TBoxAnswerer answerer(QStringLiteral("OK"));
+    Play('R');
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Powtórzono pytań: 1."));
+    EXPECT_TRUE(PanelShown());
+}
 
 TEST_F(LearningAids, StopEndsAPracticeAndTheNextRoundCountsAsEver)
 {

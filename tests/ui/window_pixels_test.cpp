@@ -1,13 +1,18 @@
 // A few rendered pixels that pin the window's look.
 
+#include "fonts.h"
 #include "layout.h"
 #include "o_programie_Unit.h"
 #include "parity_cases.h"
+#include "rules.h"
 #include "window_support.h"
 
 #include <QAccessible>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace lumarek::testing {
@@ -38,24 +43,32 @@ protected:
     }
 };
 
-TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
+// The cross-hatch where nothing else is drawn: its own colour over the button
+// face, nothing else, in whole rows and columns.
+TEST_F(PixelsTest, HatchIsACrossHatchOverTheButtonFace)
 {
     const QImage shot = Shot();
     ASSERT_EQ(shot.size(), QSize(702, 513));
+    for (const parity::THatchStrip& c : parity::kHatchStrips) {
+        SCOPED_TRACE(c.label);
+        const QRect strip(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(Colours(shot, strip), (QSet<QRgb>{kHatch, kFace}));
+        int fullRows = 0, fullColumns = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            fullRows += Colours(shot, QRect(strip.left(), y, strip.width(), 1)) == QSet<QRgb>{kHatch} ? 1 : 0;
+        }
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            fullColumns += Colours(shot, QRect(x, strip.top(), 1, strip.height())) == QSet<QRgb>{kHatch} ? 1 : 0;
+        }
+        EXPECT_EQ(fullRows, c.fullRows);
+        EXPECT_EQ(fullColumns, c.fullColumns);
+    }
+}
 
-    // The hatch beside the panel: its own colour over the button face, nothing else,
-    // in horizontal and vertical lines.
-    const QRect strip(0, 200, 8, 16);
-    EXPECT_EQ(Colours(shot, strip), (QSet<QRgb>{kHatch, kFace}));
-    int fullRows = 0, fullColumns = 0;
-    for (int y = strip.top(); y <= strip.bottom(); ++y) {
-        fullRows += Colours(shot, QRect(strip.left(), y, strip.width(), 1)) == QSet<QRgb>{kHatch} ? 1 : 0;
-    }
-    for (int x = strip.left(); x <= strip.right(); ++x) {
-        fullColumns += Colours(shot, QRect(x, strip.top(), 1, strip.height())) == QSet<QRgb>{kHatch} ? 1 : 0;
-    }
-    EXPECT_EQ(fullRows, 2);
-    EXPECT_EQ(fullColumns, 1);
+TEST_F(PixelsTest, DiscsAndBandAroundThePanel)
+{
+    const QImage shot = Shot();
+    ASSERT_EQ(shot.size(), QSize(702, 513));
     // The band, and the hatch beyond its right end.
     EXPECT_EQ(Colours(shot, QRect(300, 20, 300, 20)), QSet<QRgb>{kLight});
     // The panel's band right of its heading, and the panel's face left of the check boxes.
@@ -67,10 +80,66 @@ TEST_F(PixelsTest, HatchDiscsAndBandAroundThePanel)
     EXPECT_EQ(shot.pixel(699, 400), kDisc);
     EXPECT_EQ(shot.pixel(100, 509), kDisc);
     // The logo's background shows the window beneath it.
-    const QImage logo(QStringLiteral(":/logo.png"));
-    const QRgb key = logo.pixel(0, logo.height() - 1);
-    EXPECT_NE(shot.pixel(8, 8 + 71), key);
     EXPECT_TRUE((QSet<QRgb>{kHatch, kFace}).contains(shot.pixel(8, 8 + 71)));
+}
+
+// `c` (unpremultiplied) over the opaque `beneath`, channel by channel.
+QRgb Over(QRgb c, QRgb beneath)
+{
+    const int a = qAlpha(c);
+    const auto mix = [a](int top, int under) { return (top * a + under * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(c), qRed(beneath)), mix(qGreen(c), qGreen(beneath)), mix(qBlue(c), qBlue(beneath)));
+}
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// What lies beneath a picture: the colours the table names, or, on a button whose
+// face Qt's style shades from top to bottom, the face just left of the picture in
+// the same row.
+TEST_F(PixelsTest, PicturesLetWhatLiesBeneathShowThrough)
+{
+    const QImage shot = Shot();
+    for (const parity::TPictureCase& c : parity::kPictureCases) {
+        SCOPED_TRACE(c.control);
+        const QImage picture =
+            QImage(QStringLiteral(":/") + QLatin1String(c.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(c.width, c.height));
+        const QWidget* control = Find(c.control);
+        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const std::optional<QPoint> at = LocateOpaque(shot, picture, area);
+        ASSERT_TRUE(at.has_value());
+        const auto beneath = [&](int y) {
+            QSet<QRgb> colours{shot.pixel(at->x() - 1, at->y() + y)};
+            for (int i = 0; i < c.beneathCount; ++i) colours.insert(0xFF000000u | c.beneath[i]);
+            return colours;
+        };
+        // The corners, which the drawing leaves alone, show what lies beneath.
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(c.width - 1, 0), QPoint(0, c.height - 1), QPoint(c.width - 1, c.height - 1)}) {
+            EXPECT_TRUE(beneath(corner.y()).contains(shot.pixel(*at + corner)))
+                << "at " << corner.x() << ", " << corner.y() << " the window shows " << std::hex
+                << shot.pixel(*at + corner);
+        }
+        // Along the smoothed edges the picture is blended with what lies beneath.
+        int edge = 0;
+        for (int y = 0; y < c.height; ++y) {
+            const QSet<QRgb> under = beneath(y);
+            for (int x = 0; x < c.width; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) == 255) continue;
+                ++edge;
+                const QRgb seen = shot.pixel(*at + QPoint(x, y));
+                const bool blended =
+                    std::any_of(under.begin(), under.end(), [&](QRgb b) { return Near(seen, Over(p, b), 2); });
+                EXPECT_TRUE(blended) << "at " << x << ", " << y << " the window shows " << std::hex << seen;
+            }
+        }
+        EXPECT_GT(edge, 0);
+    }
 }
 
 TEST_F(PixelsTest, DiscsAreClippedCirclesInTheCorners)
@@ -171,6 +240,44 @@ TEST_F(PixelsTest, PerCentIsWrittenByInvertingWhatLiesBeneath)
     for (const Case& c : cases) {
         window.Table().SetGauge(0, 10, c.progress);
         EXPECT_EQ(Colours(Shot(), text), c.colours) << c.progress;
+    }
+}
+
+// Where the per cent's digits stand: in the text's cell, whose top-left corner
+// lies at ((145 + 1 − width) div 2, (145 + 1 − height) div 2) of the gauge, with
+// their foot on the cell's baseline, for every per cent of the shared table.
+TEST_F(PixelsTest, PerCentStandsInItsTextCell)
+{
+    Click("BitBtn1");
+    const layout::TControl& look = layout::Control(layout::kMainWindow, "Gauge1");
+    QFont font = LayoutFont(look.Font);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QSet<QRgb> ink{Inverted(kLight), Inverted(kPie), Inverted(kDisc)};
+    for (const parity::TGaugeCase& c : parity::kGaugeCases) {
+        SCOPED_TRACE(c.shown);
+        window.SetGauge(c.minimum, c.maximum, c.progress);
+        const QImage gauge = Find("Gauge1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(gauge.size(), QSize(look.Width, look.Height));
+        const QString text = QString::fromLatin1(c.shown);
+        const int width = metrics.horizontalAdvance(text), height = metrics.height();
+        const QRect cell(rules::GaugeTextOffset(look.Width, width), rules::GaugeTextOffset(look.Height, height), width,
+                         height);
+        QRect inked;
+        for (int y = 0; y < gauge.height(); ++y) {
+            for (int x = 0; x < gauge.width(); ++x) {
+                if (ink.contains(gauge.pixel(x, y))) inked |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(inked.isEmpty());
+        const int baseline = cell.top() + metrics.ascent();
+        // The letters lean (italic), so they may reach a pixel past the advance.
+        EXPECT_GE(inked.left(), cell.left() - 1);
+        EXPECT_LE(inked.right(), cell.right() + 2);
+        EXPECT_GE(inked.top(), cell.top());
+        EXPECT_LE(inked.top(), baseline - metrics.capHeight() + 1);
+        EXPECT_LE(inked.bottom(), baseline + 1);
+        EXPECT_GE(inked.bottom(), baseline - 2);
     }
 }
 

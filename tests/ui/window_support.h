@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,15 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace lumarek::testing {
 
-// A clock that moves on a few milliseconds every time it is read.
+// A clock that moves on a few milliseconds every time it is read (by `step`;
+// with none, every question is drawn from the same seed).
 class SteppingClock : public IClock {
 public:
     std::uint32_t now = 40'000'000;
-    std::uint32_t MillisecondsSinceMidnight() override { return now += 7; }
+    std::uint32_t step = 7;
+    std::uint32_t MillisecondsSinceMidnight() override { return now += step; }
 };
 
 class WindowTest : public ::testing::Test {
@@ -103,5 +107,23 @@ protected:
     }
     int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
 };
+
+// Where `picture`'s opaque pixels lie in `shot`, within `area`; a null point when nowhere.
+inline std::optional<QPoint> LocateOpaque(const QImage& shot, const QImage& picture, const QRect& area)
+{
+    for (int y = area.top(); y + picture.height() <= area.bottom() + 1; ++y) {
+        for (int x = area.left(); x + picture.width() <= area.right() + 1; ++x) {
+            bool same = true;
+            for (int py = 0; same && py < picture.height(); ++py) {
+                for (int px = 0; same && px < picture.width(); ++px) {
+                    const QRgb c = picture.pixel(px, py);
+                    same = qAlpha(c) != 255 || (shot.pixel(x + px, y + py) & 0xFFFFFF) == (c & 0xFFFFFF);
+                }
+            }
+            if (same) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace lumarek::testing

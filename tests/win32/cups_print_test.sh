@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A perfect round of the Windows program printed through Wine's printing to a
-# CUPS PDF queue, read back with pdftotext.
+# CUPS PDF queue, read back with pdftotext: its texts, and each line's place,
+# size and the date's form against the page arithmetic.
 #   cups_print_test.sh DRIVER.exe LUMAREK.exe
 # The queue is the default of a print server of the test's own
 # (tests/support/private_cups.sh); the machine's own print server is neither
@@ -49,4 +50,14 @@ for line in "Kursant" "ukończył(a) Lumarek." "Uzyskana ocena: celujący" "Kurs
     exit 1
   }
 done
-echo "PASS: one one-page certificate with its six lines"
+# The sizes, the places and the date's form, read from the words' boxes by the
+# driver, which asks the same default printer for the page's measures.
+pdftotext -bbox "$pdf" "$work/words.html"
+LUMAREK_CERTIFICATE_WORDS=$(winepath -w "$work/words.html" 2>/dev/null)
+export LUMAREK_CERTIFICATE_WORDS
+wine "$driver" --gtest_filter='CertificateReadBack.*' </dev/null | tee "$work/read-back.log"
+if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
+  echo "FAIL: the certificate's sizes, places and date were not read back"
+  exit 1
+fi
+echo "PASS: one one-page certificate with its six lines in their places and sizes, dated in the short form"

@@ -251,18 +251,51 @@ void ClickAt(HWND window, POINT point)
     ClientToScreen(window, &point);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    // Every event carries the point: a press or release without a move of its
+    // own happens wherever the system last saw the pointer, which under Wine
+    // may still be where an earlier move left it.
     INPUT input[3] = {};
     for (INPUT& i : input) {
         i.type = INPUT_MOUSE;
         i.mi.dx = MulDiv(point.x - left, 65535, width - 1);
         i.mi.dy = MulDiv(point.y - top, 65535, height - 1);
-        i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+        i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     }
-    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
     input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
     SendInput(3, input, sizeof(INPUT));
     Settle(GetAncestor(window, GA_ROOT));
+}
+
+bool InputTaken(HWND edit, double seconds)
+{
+    // Sent messages come before input: the caret goes to the start now, and to
+    // the end only once End, sent after everything else, has been taken.
+    SendMessageTimeoutW(edit, EM_SETSEL, 0, 0, SMTO_NORMAL, 5000, nullptr);
+    Key(VK_END);
+    return WaitFor(
+        [edit] {
+            DWORD_PTR length = 0, selection = 0;
+            SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length);
+            SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 5000, &selection);
+            return length > 0 && LOWORD(selection) == length && HIWORD(selection) == length;
+        },
+        seconds);
+}
+
+bool PostedTaken(HWND edit, double seconds)
+{
+    // Posted messages are taken in the order they were posted: once this one's
+    // selection shows, so has whatever the program had posted to itself before.
+    SendMessageTimeoutW(edit, EM_SETSEL, 0, 0, SMTO_NORMAL, 5000, nullptr);
+    PostMessageW(edit, EM_SETSEL, 0, 1);
+    return WaitFor(
+        [edit] {
+            DWORD_PTR selection = 0;
+            SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 5000, &selection);
+            return LOWORD(selection) == 0 && HIWORD(selection) == 1;
+        },
+        seconds);
 }
 
 TPixels ScreenPixels(HWND window, RECT part)

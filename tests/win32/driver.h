@@ -71,6 +71,12 @@ void SetClipboard(const std::wstring& text);
 // A mouse click at a point of a window's client area, through the system's input.
 void ClickAt(HWND window, POINT point);
 void Type(const std::wstring& text);
+// Waits until the program has taken every key and click sent to it so far, told
+// by a key sent after them to `edit`, which has the focus and holds a text.
+bool InputTaken(HWND edit, double seconds = 10);
+// Waits until the program has taken every message it had posted to itself, told
+// by one posted after them to `edit`, which holds a text.
+bool PostedTaken(HWND edit, double seconds = 10);
 // The program's focused control.
 HWND Focus(const TProgram& program);
 void BringToFront(HWND window);

@@ -3,16 +3,18 @@
 // practice button's place, order and state, and a whole practice.
 
 #include "answer_key.h"
+#include "answer_mark.h"
 #include "driver.h"
 #include "layout.h"
 #include "learning_aid_cases.h"
+#include "win32_support.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <array>
 #include <map>
 #include <set>
 
@@ -91,7 +93,7 @@ protected:
     static std::string Description(HWND control)
     {
         IAccessible* object = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                               reinterpret_cast<void**>(&object)))) {
             return "<no accessible object>";
         }
@@ -107,12 +109,11 @@ protected:
         object->Release();
         return description;
     }
-    // Whether another program reaches this program's accessible objects at all
-    // (Wine gives none across processes; Windows does).
+    // Whether another program reaches this program's accessible objects at all.
     bool AccessibilityReachable() const
     {
         IAccessible* object = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(program.Main(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+        if (FAILED(AccessibleObjectFromWindow(program.Main(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                               reinterpret_cast<void**>(&object)))) {
             return false;
         }
@@ -132,6 +133,54 @@ protected:
     }
     TBox Box() { return ShownBox(program); }
     void Dismiss(const TBox& box, int id) { DismissBox(program, box, id); }
+
+    // How many pixels of the caption's area (inside the outline, the bevel and
+    // the focus rectangle) a button shows in a colour.
+    static int CaptionPixels(HWND button, COLORREF colour)
+    {
+        const TPixels face = ScreenPixels(button);
+        int n = 0;
+        for (int y = 5; y < face.Height - 5; ++y) {
+            for (int x = 5; x < face.Width - 5; ++x) n += face.At(x, y) == colour ? 1 : 0;
+        }
+        return n;
+    }
+    // How many pixels a caption's letters cover in the answer buttons' font,
+    // regular or bold.
+    static int LetterPixels(const std::string& caption, bool bold)
+    {
+        lumarek::layout::TFont font = lumarek::layout::Control(lumarek::layout::kMainWindow, "ODP1").Font;
+        font.Bold = bold;
+        const std::wstring text = Wide(caption);
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 40);
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        HGDIOBJ oldFont = SelectObject(dc, lumarek::win32::Fonts().Get(font, 96));
+        const RECT all{0, 0, 400, 40};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+        int n = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) n += GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
+        }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        return n;
+    }
+    // Whether a button answers a request for its accessible object with one of
+    // its own (the standard button answers none and is given the system's).
+    static bool AnswersWithItsOwnObject(HWND button)
+    {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(button, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT), SMTO_NORMAL, 5000, &result);
+        return result != 0;
+    }
 
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
     void TearDown() override { CoUninitialize(); }
@@ -201,15 +250,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LearningOffer, ::testing::ValuesIn(lumarek::test
 
 TEST_F(Learning, TickedAMissMarksTheRightButtonUntilTheNextClickMovesOn)
 {
-    const bool reachable = AccessibilityReachable();
-    if (!reachable) std::cout << "[   NOTE   ] no accessible objects across programs here: descriptions unchecked\n";
+    // A screen reader is another program: the program's accessible objects reach it.
+    ASSERT_TRUE(AccessibilityReachable()) << "no accessible object of the program reaches another program";
     // Unticked, a miss moves on at once and nothing is marked.
     Press("BitBtn1");
     ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
     Play('W');
     EXPECT_EQ(Text(C("Label10")), " Numer zadania: 2");
     EXPECT_TRUE(Marked().empty());
-    for (int b = 1; b <= 16 && reachable; ++b) EXPECT_EQ(Description(AnswerButton(b)), "") << b;
+    for (int b = 1; b <= 16; ++b) EXPECT_EQ(Description(AnswerButton(b)), "") << b;
     Press("BitBtn2");
     ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
 
@@ -226,9 +275,18 @@ TEST_F(Learning, TickedAMissMarksTheRightButtonUntilTheNextClickMovesOn)
         Play(miss);
         EXPECT_TRUE(WaitFor([&] { return Outlined(AnswerButton(right)); }));
         EXPECT_EQ(Marked(), std::vector<int>{right});
-        if (reachable) {
-            EXPECT_EQ(Description(AnswerButton(right)), "Poprawna odpowiedź");
-        }
+        EXPECT_EQ(Description(AnswerButton(right)), "Poprawna odpowiedź");
+        // The caption in bold, in the mark's colour and in no other.
+        const std::string caption = Text(AnswerButton(right));
+        const int marked = CaptionPixels(AnswerButton(right), kMark);
+        const int regular = LetterPixels(caption, false), bold = LetterPixels(caption, true);
+        ASSERT_LT(regular, bold) << caption;
+        EXPECT_GT(marked, (regular + bold) / 2) << caption << ": " << regular << " regular, " << bold << " bold";
+        EXPECT_LT(marked, bold + bold / 4) << caption;
+        EXPECT_EQ(CaptionPixels(AnswerButton(right), RGB(0, 0, 0)), 0);
+        // Its own accessible object while marked, the system's otherwise.
+        EXPECT_TRUE(AnswersWithItsOwnObject(AnswerButton(right)));
+        EXPECT_FALSE(AnswersWithItsOwnObject(AnswerButton(right == 1 ? 2 : 1)));
         EXPECT_EQ(Text(C("Label8")), question);
         EXPECT_EQ(Text(C("Label10")), number);
         EXPECT_EQ(GaugePos(), 1);
@@ -237,12 +295,125 @@ TEST_F(Learning, TickedAMissMarksTheRightButtonUntilTheNextClickMovesOn)
         EXPECT_NE(Text(C("Label10")), number);
         EXPECT_EQ(GaugePos(), 1);
         EXPECT_TRUE(WaitFor([&] { return !Outlined(AnswerButton(right)); }));
-        if (reachable) {
-            EXPECT_EQ(Description(AnswerButton(right)), "");
-        }
+        EXPECT_EQ(Description(AnswerButton(right)), "");
+        EXPECT_FALSE(AnswersWithItsOwnObject(AnswerButton(right)));
     }
     EXPECT_EQ(Text(C("Label10")), " Numer zadania: 4");
 }
+
+// The mark's description on a standard button of this process: the button's
+// own accessible object describes it as the right answer while it is marked,
+// and keeps everything else the system's (its name is its caption).
+TEST(MarkDescription, TheMarkedButtonIsDescribedAsTheRightAnswerAndOnlyWhileMarked)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    HWND button = CreateWindowExW(0, L"BUTTON", L"mikro", WS_POPUP | BS_PUSHBUTTON, 0, 0, 180, 32, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    const auto read = [button](std::string& name) {
+        IAccessible* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(button, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(&object)))) {
+            return std::string("<no accessible object>");
+        }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        std::string description;
+        BSTR text = nullptr;
+        if (object->get_accDescription(self, &text) == S_OK && text) {
+            description = Utf8(std::wstring(text, SysStringLen(text)));
+            SysFreeString(text);
+        }
+        text = nullptr;
+        name.clear();
+        if (object->get_accName(self, &text) == S_OK && text) {
+            name = Utf8(std::wstring(text, SysStringLen(text)));
+            SysFreeString(text);
+        }
+        object->Release();
+        return description;
+    };
+    const struct {
+        bool marked;
+        const char* description;
+    } kSteps[] = {{false, ""}, {true, "Poprawna odpowiedź"}, {true, "Poprawna odpowiedź"}, {false, ""}};
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.marked);
+        lumarek::win32::SetAnswerMark(button, step.marked);
+        EXPECT_EQ(lumarek::win32::AnswerMarked(button), step.marked);
+        std::string name;
+        EXPECT_EQ(read(name), step.description);
+        // Everything else is the standard button's: its name is its caption.
+        EXPECT_EQ(name, "mikro");
+    }
+    DestroyWindow(button);
+    CoUninitialize();
+}
+
+// In a practice the answer buttons stand in the slots of their columns, and
+// 11 to 16 move among the right column's six lower slots only where the
+// question's round had all sixteen prefixes; otherwise they stay where they
+// were, hidden.
+class PracticePlaces : public Learning, public ::testing::WithParamInterface<lumarek::testing::TPracticeCase> {};
+
+TEST_P(PracticePlaces, TheButtonsMoveAsInTheRoundOfTheMistake)
+{
+    const lumarek::testing::TPracticeCase& c = GetParam();
+    if (c.commonOnly) Press("CheckBox1");
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    PlayRounds(c.round);
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    std::array<RECT, 17> before{};
+    for (int b = 1; b <= 16; ++b) before[static_cast<std::size_t>(b)] = Place(AnswerButton(b));
+
+    Press("BitBtn4");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    bool lowerMoved = false;
+    std::map<std::string, int> misses;
+    for (int step = 0; step < 40 && !PanelShown(); ++step) {
+        std::multiset<LONG> left, lower;
+        for (int b = 1; b <= 16; ++b) {
+            const RECT r = Place(AnswerButton(b));
+            EXPECT_EQ(r.left, b <= 8 ? 125 : 340) << b;
+            EXPECT_EQ(r.right - r.left, 180) << b;
+            if (b <= 8) left.insert(r.top);
+            if (b >= 11) lower.insert(r.top);
+            if (b >= 11) {
+                const bool moved = r.top != before[static_cast<std::size_t>(b)].top;
+                lowerMoved = lowerMoved || moved;
+                if (c.commonOnly) {
+                    EXPECT_FALSE(moved) << b;
+                    EXPECT_FALSE(Visible(AnswerButton(b))) << b;
+                }
+            }
+        }
+        EXPECT_EQ(Place(AnswerButton(9)).top, 140);
+        EXPECT_EQ(Place(AnswerButton(10)).top, 180);
+        EXPECT_EQ(left, (std::multiset<LONG>{140, 180, 220, 260, 300, 340, 380, 420}));
+        EXPECT_EQ(lower, (std::multiset<LONG>{220, 260, 300, 340, 380, 420}));
+        const std::string question = Text(C("Label8"));
+        const int right = RightButton();
+        if (misses[question]++ < c.misses) {
+            Play('S');
+            EXPECT_TRUE(WaitFor([&] { return Outlined(AnswerButton(right)); }));
+            Press(AnswerButton(right)); // moves on
+        } else {
+            Press(AnswerButton(right));
+        }
+        if (BoxShown(program)) {
+            const TBox end = Box();
+            EXPECT_EQ(end.Text.rfind("Powtórzono pytań: ", 0), 0u) << end.Text;
+            Dismiss(end, IDOK);
+        }
+    }
+    EXPECT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_EQ(lowerMoved, !c.commonOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PracticePlaces, ::testing::ValuesIn(lumarek::testing::kPracticeCases));
 
 TEST_F(Learning, AWholePracticePlayedFromTheQuestionTextsAndAStopInOne)
 {

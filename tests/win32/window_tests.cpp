@@ -4,7 +4,11 @@
 
 #include "answer_key.h"
 #include "driver.h"
+#include "layout.h"
 #include "parity_cases.h"
+#include "pictures.h"
+#include "rules.h"
+#include "win32_support.h"
 
 #include <commctrl.h>
 
@@ -12,13 +16,15 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <set>
 #include <sstream>
-#include <thread>
+#include <string_view>
+#include <vector>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ReadQuestion;
@@ -94,12 +100,14 @@ protected:
         // After a click on the arrows Wine may leave the focus off the field;
         // the pupil then clicks into it before typing.
         if (Focus(program) != field) ClickAt(field, {4, 4});
-        EXPECT_EQ(Focus(program), field);
+        EXPECT_TRUE(WaitFor([&] { return Focus(program) == field; }));
         Key(VK_END);
         Key(VK_BACK);
         Key(VK_BACK);
         Type(text);
         Settle(field);
+        // The field takes what it was sent in its own time.
+        EXPECT_TRUE(WaitFor([&] { return Text(field) == Utf8(text); })) << Utf8(text);
     }
     // A perfect round of ten, up to its summary.
     TBox PerfectRound()
@@ -499,24 +507,30 @@ TEST_F(ParityTest, CountFieldSteps)
     ASSERT_NE(arrows, nullptr);
     RECT r{};
     GetClientRect(arrows, &r);
+    int clicks = 0;
     for (const bool mouse : {false, true}) {
         for (const TCountSteps& c : kCountSteps) {
             SCOPED_TRACE(std::string(mouse ? "arrows " : "keys ") + c.before + (c.up ? " up " : " down ") +
                          std::to_string(c.presses));
             Prepare(c.before, 0, 0);
+            HWND field = C("SpinEdit1");
             for (int press = 0; press < c.presses; ++press) {
                 if (mouse) {
-                    // A second click within the double-click time would be a
-                    // double click, which a pupil stepping twice does not make.
-                    if (press > 0) std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime() + 100));
                     // The upper half of the control is the arrow pointing up.
-                    ClickAt(arrows, {r.right / 2, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
+                    // Clicks one after another land apart by more than the
+                    // double-click rectangle: two steps, never a double click,
+                    // however close in time the system takes them.
+                    const int apart = GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1;
+                    const int x = r.right / 2 + (clicks++ % 2 == 0 ? -apart : apart);
+                    ClickAt(arrows, {x, c.up ? r.bottom / 4 : r.bottom * 3 / 4});
+                    // Each click taken before the next is sent.
+                    ASSERT_TRUE(InputTaken(field)) << "the click was not taken";
                 } else {
                     Key(c.up ? VK_UP : VK_DOWN);
                 }
             }
-            Settle(program.Main());
-            EXPECT_EQ(Text(C("SpinEdit1")), c.shown);
+            ASSERT_TRUE(InputTaken(field)) << "the keys were not taken";
+            EXPECT_EQ(Text(field), c.shown);
         }
     }
 }
@@ -562,6 +576,205 @@ TEST_F(ParityTest, GaugePerCent)
         for (double degrees = 3; degrees < 360; degrees += 6) {
             if (std::abs(degrees - end) < 3) continue; // the edge itself
             EXPECT_EQ(at(degrees), degrees < end ? sector : disc) << degrees << " degrees";
+        }
+    }
+}
+
+// Where the per cent's digits stand: in the text's cell, whose top-left corner
+// lies at ((145 + 1 − width) div 2, (145 + 1 − height) div 2) of the gauge for
+// the text's extent in the gauge's font, with their foot on the cell's baseline.
+// The digits invert what lies beneath them: the square's, the disc's and the
+// sector's colours.
+TEST_F(ParityTest, GaugePerCentStandsInItsTextCell)
+{
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    HWND gauge = C("Gauge1");
+    const lumarek::layout::TControl& look = lumarek::layout::Control(lumarek::layout::kMainWindow, "Gauge1");
+    const auto inverted = [](COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); };
+    const COLORREF ink[] = {inverted(RGB(0xEE, 0xEC, 0xDD)), inverted(RGB(0xF1, 0xEF, 0xE2)),
+                            inverted(RGB(0xD8, 0xD1, 0xBA))};
+    HDC measure = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(measure, lumarek::win32::Fonts().Get(look.Font, 96));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measure, &metrics);
+    for (const TGaugeCase& c : kGaugeCases) {
+        SCOPED_TRACE(c.shown);
+        SendMessageW(gauge, PBM_SETRANGE32, static_cast<WPARAM>(c.minimum), c.maximum);
+        SendMessageW(gauge, PBM_SETPOS, static_cast<WPARAM>(c.progress), 0);
+        BringToFront(program.Main());
+        Settle(gauge);
+        const TPixels pie = ScreenPixels(gauge);
+        ASSERT_EQ(pie.Width, look.Width);
+        const std::wstring text = Wide(c.shown);
+        SIZE extent{};
+        GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &extent);
+        const int left = lumarek::rules::GaugeTextOffset(look.Width, extent.cx);
+        const int top = lumarek::rules::GaugeTextOffset(look.Height, extent.cy);
+        const int baseline = top + metrics.tmAscent;
+        int inkLeft = pie.Width, inkRight = -1, inkTop = pie.Height, inkBottom = -1;
+        for (int y = 0; y < pie.Height; ++y) {
+            for (int x = 0; x < pie.Width; ++x) {
+                if (std::find(std::begin(ink), std::end(ink), pie.At(x, y)) == std::end(ink)) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+        ASSERT_GE(inkRight, 0) << "no digits";
+        // The letters lean (italic), so they may reach a pixel past the extent.
+        EXPECT_GE(inkLeft, left - 1);
+        EXPECT_LE(inkRight, left + extent.cx + 1);
+        EXPECT_GE(inkTop, top);
+        EXPECT_LE(inkBottom, baseline + 1);
+        EXPECT_GE(inkBottom, baseline - 2);
+    }
+    SelectObject(measure, oldFont);
+    DeleteDC(measure);
+}
+
+// The cross-hatch where nothing else is drawn: its own colour over the button
+// face, nothing else, in whole rows and columns.
+TEST_F(WindowTest, HatchIsACrossHatchOverTheButtonFace)
+{
+    BringToFront(program.Main());
+    const COLORREF hatch = RGB(0xE1, 0xE3, 0xDD), face = RGB(0xEC, 0xE9, 0xD8);
+    for (const THatchStrip& c : kHatchStrips) {
+        SCOPED_TRACE(c.label);
+        const TPixels strip = ScreenPixels(program.Main(), {c.left, c.top, c.left + c.width, c.top + c.height});
+        std::set<COLORREF> colours(strip.Colours.begin(), strip.Colours.end());
+        EXPECT_EQ(colours, (std::set<COLORREF>{hatch, face}));
+        int fullRows = 0, fullColumns = 0;
+        for (int y = 0; y < strip.Height; ++y) {
+            bool full = true;
+            for (int x = 0; x < strip.Width; ++x) full = full && strip.At(x, y) == hatch;
+            fullRows += full ? 1 : 0;
+        }
+        for (int x = 0; x < strip.Width; ++x) {
+            bool full = true;
+            for (int y = 0; y < strip.Height; ++y) full = full && strip.At(x, y) == hatch;
+            fullColumns += full ? 1 : 0;
+        }
+        EXPECT_EQ(fullRows, c.fullRows);
+        EXPECT_EQ(fullColumns, c.fullColumns);
+    }
+}
+
+// A key on the round summary: Enter takes OK, Esc takes Cancel where the
+// certificate is offered and OK where it is not. Only OK on the offer asks for
+// the certificate, which finds no printer here and is reported.
+TEST_F(ParityTest, SummaryKeysAskForTheCertificateOnlyByOk)
+{
+    for (const TSummaryKeyCase& c : kSummaryKeyCases) {
+        SCOPED_TRACE(c.label);
+        Prepare("", 0, 0);
+        Type(std::to_wstring(c.count));
+        Press("BitBtn1");
+        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= c.count; ++q) {
+            if (q <= c.correct) {
+                AnswerRight();
+            } else {
+                AnswerWrong();
+            }
+        }
+        const TBox summary = Box();
+        const bool offered = c.correct * 100 / c.count >= 81;
+        const std::vector<std::string> buttons =
+            offered ? std::vector<std::string>{"OK", "Anuluj"} : std::vector<std::string>{"OK"};
+        EXPECT_EQ(summary.Buttons, buttons);
+        BringToFront(summary.Window);
+        Key(c.key == TSummaryKey::Enter ? VK_RETURN : VK_ESCAPE);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(summary.Window) || !Visible(summary.Window); }));
+        // The round is reset, then a failed printout is reported from the
+        // program's queue.
+        ASSERT_TRUE(WaitFor([&] { return Text(C("Label10")) == " Numer zadania: 1"; }));
+        ASSERT_TRUE(PostedTaken(C("SpinEdit1")));
+        EXPECT_EQ(BoxShown(program), c.prints) << "the certificate was asked for";
+        if (BoxShown(program)) {
+            const TBox report = Box();
+            EXPECT_EQ(report.Text, ReportOf("There is no default printer currently selected"));
+            Dismiss(report, IDOK);
+        }
+        EXPECT_EQ(GaugePos(), 0);
+        Press("BitBtn2");
+        ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    }
+}
+
+// The program's picture of a control, as lumarek.exe carries it at 1×: 32 bits a
+// pixel, top row first, the colours premultiplied by the alpha in the top byte.
+std::vector<std::uint32_t> ProgramPicture(const char* control, int width, int height)
+{
+    const int resource =
+        std::string_view(control) == "Image1" ? lumarek::win32::kLogoResource : lumarek::win32::kStartResource;
+    HMODULE module = LoadLibraryExW(TProgram::ProgramFile().c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    std::vector<std::uint32_t> bits;
+    if (!module) return bits;
+    HBITMAP picture =
+        static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    DIBSECTION dib{};
+    if (picture && GetObjectW(picture, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmBitsPixel == 32 &&
+        dib.dsBm.bmWidth == width && dib.dsBm.bmHeight == height) {
+        const auto* rows = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
+        // A bitmap resource is stored bottom row first.
+        for (int y = height - 1; y >= 0; --y) bits.insert(bits.end(), rows + y * width, rows + (y + 1) * width);
+    }
+    if (picture) DeleteObject(picture);
+    FreeLibrary(module);
+    return bits;
+}
+
+// The pictures' corners, which their drawings leave alone, show what lies
+// beneath: the window's cross-hatch, face or band under the logo, the button's
+// face under the START picture. The START picture is found in its button by its
+// opaque pixels.
+TEST_F(WindowTest, PicturesShowWhatLiesBeneathAtTheirCorners)
+{
+    BringToFront(program.Main());
+    Settle(program.Main());
+    for (const TPictureCase& c : kPictureCases) {
+        SCOPED_TRACE(c.control);
+        const std::vector<std::uint32_t> picture = ProgramPicture(c.control, c.width, c.height);
+        ASSERT_EQ(picture.size(), static_cast<std::size_t>(c.width * c.height));
+        const lumarek::layout::TControl& place = lumarek::layout::Control(lumarek::layout::kMainWindow, c.control);
+        TPixels shot;
+        if (std::string_view(c.control) == "Image1") {
+            shot = ScreenPixels(program.Main(),
+                                {place.Left, place.Top, place.Left + place.Width, place.Top + place.Height});
+        } else {
+            shot = ScreenPixels(C(c.control));
+        }
+        const auto opaqueAt = [&](int left, int top) {
+            for (int y = 0; y < c.height; ++y) {
+                for (int x = 0; x < c.width; ++x) {
+                    const std::uint32_t p = picture[static_cast<std::size_t>(y * c.width + x)];
+                    if (p >> 24 != 0xFF) continue;
+                    const COLORREF expected = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+                    if (shot.At(left + x, top + y) != expected) return false;
+                }
+            }
+            return true;
+        };
+        int left = -1, top = -1;
+        for (int y = 0; left < 0 && y + c.height <= shot.Height; ++y) {
+            for (int x = 0; left < 0 && x + c.width <= shot.Width; ++x) {
+                if (opaqueAt(x, y)) left = x, top = y;
+            }
+        }
+        ASSERT_GE(left, 0) << "the picture is not on the screen";
+        std::vector<COLORREF> beneath;
+        for (int i = 0; i < c.beneathCount; ++i) {
+            const unsigned b = c.beneath[i];
+            beneath.push_back(RGB(b >> 16, (b >> 8) & 0xFF, b & 0xFF));
+        }
+        for (const POINT corner :
+             {POINT{0, 0}, POINT{c.width - 1, 0}, POINT{0, c.height - 1}, POINT{c.width - 1, c.height - 1}}) {
+            const COLORREF seen = shot.At(left + corner.x, top + corner.y);
+            EXPECT_TRUE(std::find(beneath.begin(), beneath.end(), seen) != beneath.end())
+                << "at " << corner.x << ", " << corner.y << " the screen shows " << std::hex << seen;
         }
     }
 }
@@ -696,9 +909,7 @@ TEST_F(WindowTest, TheDefaultPrinterIsLookedUpOnce)
 
 // The links ask the shell to "open" their addresses: the handlers of both
 // kinds of address are this driver, which writes down what it was given.
-// Disabled: under Wine the driver, registered as the handler, is not started
-// yet, so the test fails with the right verb as with a wrong one.
-TEST_F(WindowTest, DISABLED_TheLinksOpenTheirAddresses)
+TEST_F(WindowTest, TheLinksOpenTheirAddresses)
 {
     const std::wstring record = RecordFile();
     DeleteFileW(record.c_str());

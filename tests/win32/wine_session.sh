@@ -12,40 +12,22 @@
 # LUMAREK_WINE_DPI (default 96) sets the desktop's dots per inch; LUMAREK_WINE_DESKTOP
 # (default 1024x768) its size.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/common.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumarek-wine.XXXXXX")
-xvfb_pid=""
 cleanup() {
   local rc=$?
   set +e
   WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null
   WINEPREFIX="$work/prefix" wineserver -w 2>/dev/null
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  lumarek_stop_x_server
   rm -rf "$work"
   exit "$rc"
 }
 trap cleanup EXIT
 
-# The X server takes the first display number that is free both as a lock file here and as
-# a socket name, so it never meets another server: an X server of another system that shares
-# this machine's network (its abstract sockets) but not its /tmp holds its number as well.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "FAIL: the virtual X server did not start"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-display=$(head -n 1 "$work/display")
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
+lumarek_start_x_server "$work" 1280x1024
 
 # Nothing of the user's session: the home, the settings, the caches (fontconfig's among
 # them), the menus Wine makes for installed programs, the session bus and sound server

@@ -1,5 +1,5 @@
 // Writes the tests' answer key (tests/support/answer_key.h) and the front ends'
-// table of cases (tests/support/parity_cases.h) as JSON, so that the page's tests
+// tables of cases (tests/support/parity_cases.h) as JSON, so that the page's tests
 // read a question with the very key the desktop's tests use and run the very
 // cases the desktop's windows run.
 
@@ -123,6 +123,13 @@ int main()
     Table("errors", kErrorCases,
           [&](const TErrorCase& c) { Field("message", c.message), comma(), Field("shown", c.shown); });
     Table("titles", kTitleCases, [&](const TTitleCase& c) { Field("path", c.path), comma(), Field("title", c.title); });
+    Table("pictures", kPictureCases, [&](const TPictureCase& c) {
+        Field("control", c.control), comma(), Field("file", c.file), comma(), Int("width", c.width), comma();
+        Int("height", c.height), comma();
+        std::printf("\"beneath\":[");
+        for (int i = 0; i < c.beneathCount; ++i) std::printf("%s\"#%06x\"", i ? "," : "", c.beneath[i]);
+        std::printf("]");
+    });
     std::printf("}}\n");
     return 0;
 }

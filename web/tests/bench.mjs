@@ -1,7 +1,8 @@
 // The page's benchmark in headless Chromium: first paint of the program against an
-// empty page of the same window size, side by side, at full speed and with the
-// processor slowed four times; and the time from a question's click to the
-// repainted page.
+// empty page of the same window size and a plain HTML page of the program's size,
+// taking turns, at full speed and with the processor slowed four times; the time
+// from START's click to the first question drawn; and the time from a question's
+// click to the repainted page.
 //
 //   node bench.mjs PAGE
 //
@@ -19,6 +20,17 @@ const empty = path.join(work, 'empty.html');
 fs.writeFileSync(empty, '<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8"><title>Lumarek</title></head>' +
   '<body style="margin:0;background:#808080"><div style="width:702px;height:513px;background:#ece9d8">' +
   'LUMAREK</div></body></html>');
+// A plain page of text as large as the program's page, with nothing to run.
+const plain = path.join(work, 'plain.html');
+{
+  const head = '<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8"><title>Lumarek</title></head>' +
+    '<body style="margin:0;background:#808080"><div style="width:702px;height:513px;overflow:hidden;background:#ece9d8">';
+  const tail = '</div></body></html>';
+  const line = '<p>Przeczytaj kilkakrotnie nazwy przedrostków oraz odpowiadające im symbole oraz liczby.</p>\n';
+  let body = '';
+  while (head.length + body.length + tail.length < fs.statSync(pagePath).size) body += line;
+  fs.writeFileSync(plain, head + body + tail);
+}
 
 const browser = await puppeteer.launch({
   headless: true, executablePath: '/usr/bin/chromium',
@@ -46,20 +58,22 @@ async function firstPaint(file, slowdown) {
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 async function paints(slowdown, runs) {
-  const program = [], blank = [];
+  const program = [], blank = [], text = [];
   for (let i = 0; i < runs; ++i) {
-    // One of each, side by side, so that both meet the same machine.
-    blank.push((await firstPaint(empty, slowdown)).contentful);
-    program.push((await firstPaint(pagePath, slowdown)).contentful);
+    // One of each, taking turns at going first, so that all meet the same machine.
+    const order = [[empty, blank], [plain, text], [pagePath, program]];
+    for (let k = 0; k < i % 3; ++k) order.push(order.shift());
+    for (const [file, into] of order) into.push((await firstPaint(file, slowdown)).contentful);
   }
-  return { program: median(program), blank: median(blank) };
+  return { program: median(program), blank: median(blank), text: median(text) };
 }
 
-const runs = 7;
+const runs = Number(process.env.LUMAREK_BENCH_RUNS || 9);
 for (const slowdown of [1, 4]) {
   const r = await paints(slowdown, runs);
   console.log(`first contentful paint, processor ${slowdown}× slower, median of ${runs}: ` +
-    `program ${r.program.toFixed(0)} ms, empty page ${r.blank.toFixed(0)} ms`);
+    `program ${r.program.toFixed(0)} ms, plain page of its size ${r.text.toFixed(0)} ms, ` +
+    `empty page ${r.blank.toFixed(0)} ms (${(r.program / r.blank).toFixed(2)}× the empty page)`);
 }
 
 // A question's click to the repainted page: the click, the engine's answer and next
@@ -69,8 +83,23 @@ await page.setViewport({ width: 760, height: 560 });
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector('html[data-ready="1"]');
 await page.evaluate(() => { window.print = () => {}; });
+// START's click to the first question drawn, then STOP, twenty times.
+const starts = await page.evaluate(async () => {
+  const out = [];
+  const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  for (let i = 0; i < 20; ++i) {
+    const t0 = performance.now();
+    document.querySelector('[data-name="BitBtn1"]').click();
+    await frame();
+    out.push(performance.now() - t0);
+    document.querySelector('[data-name="BitBtn2"]').click();
+    await frame();
+  }
+  return out;
+});
+console.log(`START's click to the first question drawn, ${starts.length} starts: median ${median(starts).toFixed(1)} ms, ` +
+  `first ${starts[0].toFixed(1)} ms`);
 await page.click('[data-name="BitBtn1"]');
-await page.$eval('[data-name="SpinEdit1"]', () => {});
 const times = await page.evaluate(async () => {
   const out = [];
   for (let i = 0; i < 200; ++i) {

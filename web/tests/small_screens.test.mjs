@@ -1,0 +1,119 @@
+// Small screens: the page at the sizes of phones, a tablet and a desktop, with the
+// reader's text at 200 % and the page zoomed to 400 %. Below the window's own size the
+// controls stand in one column, every target 44 × 44 CSS pixels or more, every text
+// 16 px or more, nothing scrolled sideways, the answers in their slots.
+// Run by run.mjs in each browser, through browsers.mjs.
+
+import { browserTests } from './browsers.mjs';
+import { check, click, dialog, readQuestion, same, sel, settle, state } from './pupil.mjs';
+
+const test = browserTests(import.meta.url);
+
+// The screen sizes a pupil's phone, a tablet and a desktop give, as CSS pixels.
+const kSizes = [
+  { width: 320, height: 568, hasTouch: true, isMobile: true },
+  { width: 360, height: 640, hasTouch: true, isMobile: true },
+  { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { width: 844, height: 390, hasTouch: true, isMobile: true },
+  { width: 768, height: 1024, hasTouch: true, isMobile: true },
+  { width: 760, height: 560 },
+];
+// The window's own size, from the layout table: below it in either side the page reflows.
+const kWindow = { width: 702, height: 513 };
+
+// What the page shows: whether it scrolls sideways, and each visible control that
+// takes a touch or shows a text with its size on the screen.
+function measure(page) {
+  return page.evaluate(() => {
+    const visible = (el) => el.checkVisibility() && el.getBoundingClientRect().width > 0;
+    const box = (el) => { const r = el.getBoundingClientRect(); return { w: r.width, h: r.height }; };
+    const targets = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .spin .arrow')]
+      .filter(visible).map((el) => ({ name: el.dataset.name || el.dataset.arrow || (el.querySelector('[data-name]') || {}).dataset?.name, ...box(el) }));
+    const texts = [...document.querySelectorAll('#app .label, #app .paragraph, #app button, #app .check span, #app .spin input')]
+      .filter((el) => visible(el) && el.getAttribute('aria-hidden') !== 'true')
+      .map((el) => ({ name: el.dataset.name || el.className || el.textContent, px: parseFloat(getComputedStyle(el).fontSize),
+        clipped: el.scrollWidth > el.clientWidth + 1 }));
+    // Sideways scrolling, or a control cut off at the screen's right edge where the page does not scroll.
+    const width = document.documentElement.clientWidth;
+    const beyond = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .label')]
+      .filter((el) => visible(el) && el.getBoundingClientRect().right > width + 0.5);
+    return {
+      sideways: document.documentElement.scrollWidth > width || beyond.length > 0,
+      reflowed: document.documentElement.classList.contains('reflow'), targets, texts,
+    };
+  });
+}
+
+// The answer buttons as the screen shows them: by column, from the top, each with its slot's Top.
+function answerColumns(page) {
+  return page.evaluate(() => {
+    const shown = [...document.querySelectorAll('#app [data-name^="ODP"]')].filter((el) => el.checkVisibility());
+    const lefts = [...new Set(shown.map((el) => Math.round(el.getBoundingClientRect().left)))].sort((a, b) => a - b);
+    return lefts.map((left) => shown.filter((el) => Math.round(el.getBoundingClientRect().left) === left)
+      .sort((a, b) => a.getBoundingClientRect().top - b.getBoundingClientRect().top)
+      .map((el) => [Number(el.dataset.name.slice(3)), parseInt(el.style.top, 10)]));
+  });
+}
+
+function checkSizes(m, what) {
+  for (const t of m.targets) check(t.w >= 44 && t.h >= 44, `${what}: ${t.name} is ${t.w} × ${t.h}, under 44 × 44`);
+  for (const t of m.texts) check(t.px >= 16, `${what}: ${t.name} in ${t.px} px text`);
+  for (const t of m.texts) check(!t.clipped, `${what}: ${t.name} cut off`);
+}
+
+for (const size of kSizes) {
+  const below = size.width < kWindow.width || size.height < kWindow.height;
+  test(`${size.width} × ${size.height}: ${below ? 'one column, targets of 44 × 44, a round by touch' : 'the window as it is'}`, async (page) => {
+    let m = await measure(page);
+    same([m.sideways, m.reflowed], [false, below], 'sideways scrolling, the page reflowed');
+    if (!below) {
+      const app = await page.$eval('#app', (a) => { const r = a.getBoundingClientRect(); return [r.width, r.height]; });
+      same(app, [kWindow.width, kWindow.height], 'the window at its own size');
+      return;
+    }
+    checkSizes(m, 'the panel');
+    await page.tap(sel('BitBtn1'));
+    await settle(page);
+    m = await measure(page);
+    same(m.sideways, false, 'sideways scrolling in the round');
+    checkSizes(m, 'the round');
+    for (let q = 1; q <= 10; ++q) {
+      const columns = await answerColumns(page);
+      // Left column buttons 1 to 8, right column 9 to 16, each from the top in its slots' order.
+      same(columns.map((col) => col.map(([b]) => b <= 8).every(Boolean)), [true, false], 'the columns');
+      check(columns[1].every(([b]) => b >= 9), 'the right column holds buttons 9 to 16');
+      for (const col of columns) {
+        same(col.map(([, top]) => top), [140, 180, 220, 260, 300, 340, 380, 420], 'the slots from the top');
+      }
+      const s = await state(page);
+      const right = readQuestion(s.question[1]);
+      await page.tap(sel('ODP' + s.answers.find((a) => a.shown && a.caption === right.answer).b));
+      await settle(page);
+    }
+    const d = await dialog(page);
+    same(d && d.lines[1], 'Twoja skuteczność to: 100 %', 'the summary of a round of ten right');
+    same((await measure(page)).sideways, false, 'sideways scrolling with the summary');
+  }, { viewport: size });
+}
+
+test('200 % text: the reflowed page grows with the reader\'s text size, nothing cut off or sideways', async (page) => {
+  await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+  await settle(page);
+  let m = await measure(page);
+  same(m.sideways, false, 'sideways scrolling');
+  checkSizes(m, 'the panel');
+  check(m.texts.filter((t) => t.name === 'Label3')[0].px >= 32, 'the text twice its size');
+  await click(page, 'BitBtn1');
+  m = await measure(page);
+  same(m.sideways, false, 'sideways scrolling in the round');
+  checkSizes(m, 'the round');
+}, { viewport: { width: 320, height: 568 } });
+
+// 400 % page zoom of a 1280 pixel wide desktop is 320 CSS pixels: the page as on a phone.
+test('400 % page zoom: the page reflows as on a phone', async (page) => {
+  const m = await measure(page);
+  same([m.sideways, m.reflowed], [false, true], 'sideways scrolling, the page reflowed');
+  checkSizes(m, 'the panel');
+}, { viewport: { width: 320, height: 256, deviceScaleFactor: 4 } });
+
+test.run();
