@@ -217,6 +217,13 @@ std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& know
     return fragment;
 }
 
+std::string NotesText(const TPreset& preset)
+{
+    std::string text;
+    for (const std::string& note : preset.Notes) text += note + "\n";
+    return text;
+}
+
 std::string HelpText()
 {
     return "Użycie: lumarek [OPCJE]\n"

@@ -62,6 +62,9 @@ TCommandLine FromArguments(std::span<const std::string> arguments);
 // link. The count is always written, the flags and kinds only when ticked.
 std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer);
 
+// The lines of the notes, each ended by "\n", for the console.
+std::string NotesText(const TPreset& preset);
+
 // The options' help and the version, as printed for "--help" and "--version".
 std::string HelpText();
 std::string VersionText();
