@@ -269,6 +269,12 @@ bool TFormatka2::CheckBoxChecked(int number) const
     return checkBoxes_.at(static_cast<std::size_t>(number - 1))->isChecked();
 }
 
+bool TFormatka2::CommonOnly() const { return CheckBoxChecked(1); }
+
+bool TFormatka2::Known(TPrefixColumn column) const { return CheckBoxChecked(static_cast<int>(column) + 1); }
+
+bool TFormatka2::ShowRightAnswer() const { return CheckBoxChecked(6); }
+
 void TFormatka2::SetPanelVisible(bool visible)
 {
     QWidget* focused = focusWidget();
