@@ -51,8 +51,8 @@ TEST(Layout, Windows)
 TEST(Layout, TabOrderOfTheMainWindow)
 {
     std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                      "CheckBox5", "CheckBox6", "BitBtn4",   "BitBtn5",   "BitBtn1",
-                                      "Button1",   "BitBtn2",   "BitBtn3"};
+                                      "CheckBox5", "CheckBox6", "BitBtn4",   "BitBtn5",   "Label27",
+                                      "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
     for (int b = 1; b <= 16; ++b) expected.push_back("ODP" + std::to_string(b));
     EXPECT_EQ(ByTabNumber(MainWindowControls()), expected);
     EXPECT_EQ(ByTabNumber(AboutWindowControls()), std::vector<std::string>{"Button1"});
@@ -416,10 +416,10 @@ TEST(Layout, AnswerButtonNamesAndNumbers)
 TEST(Layout, TabOrderSortsByTabNumberAndLeavesOutTheRest)
 {
     std::vector<std::string_view> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                           "CheckBox6", "BitBtn4",   "BitBtn5",   "BitBtn1",   "Button1",   "BitBtn2",
-                                           "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",
-                                           "ODP6",      "ODP7",      "ODP8",      "ODP9",      "ODP10",     "ODP11",
-                                           "ODP12",     "ODP13",     "ODP14",     "ODP15",     "ODP16"};
+                                           "CheckBox6", "BitBtn4",   "BitBtn5",   "Label27",   "BitBtn1",   "Button1",
+                                           "BitBtn2",   "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",
+                                           "ODP5",      "ODP6",      "ODP7",      "ODP8",      "ODP9",      "ODP10",
+                                           "ODP11",     "ODP12",     "ODP13",     "ODP14",     "ODP15",     "ODP16"};
     EXPECT_EQ(TabOrder(MainWindowControls()), expected);
     EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string_view>{"Button1"});
     const TControl mixed[] = {{.Name = "c", .Kind = TKind::Button, .TabOrder = 3},
