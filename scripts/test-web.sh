@@ -3,8 +3,9 @@
 # headless Chromium and Firefox with the pinned puppeteer-core (web/tests, npm ci):
 # start-up, refusal, whole rounds, summaries, STOP and START, the count field, the
 # About window, the certificate printed to PDF and read back, accessibility, fonts,
-# small screens. Installs what it needs itself. Prints "N passed, N failed" and exits
-# non-zero on any failure.
+# small screens, one file an area (web/tests/*.test.mjs) on Node's own test runner.
+# Installs what it needs itself. Reports in TAP, closing with "# pass N" and "# fail N",
+# and exits non-zero on any failure.
 #
 #   scripts/test-web.sh          the tests
 #   scripts/test-web.sh bench    the benchmark instead: first paint and a click's repaint
