@@ -12,19 +12,23 @@ namespace {
 // How much of a skipped setting its line shows.
 constexpr std::size_t kShownLength = 40;
 
-// The setting as written, safe to print: printable ASCII only, cut short.
-std::string Shown(std::string_view written)
+// A line for the console: "Lumarek: ", `before`, the setting as written (safe
+// to print: printable ASCII only, cut short), `after`.
+void Note(TPreset& preset, std::string_view before, std::string_view written, std::string_view after)
 {
-    std::string shown;
+    std::string& notes = preset.Notes;
+    notes += "Lumarek: ";
+    notes += before;
     for (const char ch : written.substr(0, kShownLength)) {
         const auto byte = static_cast<unsigned char>(ch);
-        shown += byte >= 0x20 && byte < 0x7F ? ch : '?';
+        notes += byte >= 0x20 && byte < 0x7F ? ch : '?';
     }
-    if (written.size() > kShownLength) shown += "…";
-    return shown;
+    if (written.size() > kShownLength) notes += "…";
+    notes += after;
+    notes += '\n';
 }
 
-std::string SkippedNote(std::string_view written) { return "Lumarek: pominięto ustawienie „" + Shown(written) + "”."; }
+void Skipped(TPreset& preset, std::string_view written) { Note(preset, "pominięto ustawienie „", written, "”."); }
 
 int HexDigit(char ch)
 {
@@ -34,26 +38,25 @@ int HexDigit(char ch)
     return -1;
 }
 
-// The setting with its percent escapes decoded; none when an escape is broken
-// or anything but printable ASCII is left.
-std::optional<std::string> Decoded(std::string_view written)
+// The setting with its percent escapes decoded into `text`; false when an
+// escape is broken or anything but printable ASCII is left.
+bool Decoded(std::string_view written, std::string& text)
 {
-    std::string text;
     for (std::size_t i = 0; i < written.size(); ++i) {
         char ch = written[i];
         if (ch == '%') {
-            if (i + 2 >= written.size()) return std::nullopt;
+            if (i + 2 >= written.size()) return false;
             const int high = HexDigit(written[i + 1]);
             const int low = HexDigit(written[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
+            if (high < 0 || low < 0) return false;
             ch = static_cast<char>(high * 16 + low);
             i += 2;
         }
         const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte >= 0x7F) return std::nullopt;
+        if (byte < 0x20 || byte >= 0x7F) return false;
         text += ch;
     }
-    return text;
+    return true;
 }
 
 // A flag's value: no value or "1" ticks it, "0" unticks it; anything else is unreadable.
@@ -84,12 +87,12 @@ std::optional<int> Number(std::string_view value)
 // Takes one setting, as written, into the preset.
 void Take(TPreset& preset, std::string_view written)
 {
-    const std::optional<std::string> decoded = Decoded(written);
-    if (!decoded) {
-        preset.Notes.push_back(SkippedNote(written));
+    std::string decoded;
+    if (!Decoded(written, decoded)) {
+        Skipped(preset, written);
         return;
     }
-    const std::string_view setting = *decoded;
+    const std::string_view setting = decoded;
     const std::size_t equals = setting.find('=');
     const std::string_view name = setting.substr(0, equals);
     const bool hasValue = equals != std::string_view::npos;
@@ -102,7 +105,7 @@ void Take(TPreset& preset, std::string_view written)
     if (flag) {
         const std::optional<bool> ticked = Flag(hasValue, value);
         if (!ticked) {
-            preset.Notes.push_back(SkippedNote(written));
+            Skipped(preset, written);
             return;
         }
         *flag = *ticked;
@@ -112,13 +115,13 @@ void Take(TPreset& preset, std::string_view written)
     if (name == "pytania" && hasValue) {
         const std::optional<int> number = Number(value);
         if (!number) {
-            preset.Notes.push_back(SkippedNote(written));
+            Skipped(preset, written);
             return;
         }
         const int count = rules::CountCorrected(*number);
         if (count != *number) {
-            preset.Notes.push_back("Lumarek: liczbę pytań „" + Shown(written) + "” poprawiono na " +
-                                   std::to_string(count) + ".");
+            Note(preset, "liczbę pytań „", written,
+                 count == rules::kCountMinimum ? "” poprawiono na 10." : "” poprawiono na 50.");
         }
         preset.Count = count;
         preset.Given = true;
@@ -136,19 +139,19 @@ void Take(TPreset& preset, std::string_view written)
             for (std::size_t k = 0; k < kKindNames.size(); ++k) {
                 if (kind == kKindNames[k]) known[k] = found = true;
             }
-            if (!found) preset.Notes.push_back(SkippedNote("znam=" + std::string(kind)));
+            if (!found) Note(preset, "pominięto ustawienie „znam=", kind, "”.");
         }
         preset.Known = known;
         preset.Given = true;
         return;
     }
-    preset.Notes.push_back(SkippedNote(written));
+    Skipped(preset, written);
 }
 
-std::string OverlongNote()
-{
-    return "Lumarek: pominięto ustawienia dłuższe niż " + std::to_string(kLongestPreset) + " znaków.";
-}
+static_assert(kLongestPreset == 1000 && rules::kCountMinimum == 10 && rules::kCountMaximum == 50,
+              "the notes name these numbers");
+
+void Overlong(TPreset& preset) { Note(preset, "pominięto ustawienia dłuższe niż 1000 znaków.", {}, {}); }
 
 } // namespace
 
@@ -157,7 +160,7 @@ TPreset FromFragment(std::string_view fragment)
     TPreset preset;
     if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
     if (fragment.size() > kLongestPreset) {
-        preset.Notes.push_back(OverlongNote());
+        Overlong(preset);
         return preset;
     }
     while (!fragment.empty()) {
@@ -187,7 +190,7 @@ TCommandLine FromArguments(std::span<const std::string> arguments)
     }
     if (settings > 1) length += settings - 1;
     if (length > kLongestPreset) {
-        line.Preset.Notes.push_back(OverlongNote());
+        Overlong(line.Preset);
         return line;
     }
     for (const std::string& argument : arguments) {
@@ -195,7 +198,7 @@ TCommandLine FromArguments(std::span<const std::string> arguments)
         if (argument.starts_with("--")) {
             Take(line.Preset, std::string_view(argument).substr(2));
         } else {
-            line.Preset.Notes.push_back(SkippedNote(argument));
+            Skipped(line.Preset, argument);
         }
     }
     return line;
@@ -203,25 +206,20 @@ TCommandLine FromArguments(std::span<const std::string> arguments)
 
 std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer)
 {
-    std::string fragment = "pytania=" + std::to_string(rules::CountCorrected(count));
+    std::string fragment = "pytania=";
+    fragment += std::to_string(rules::CountCorrected(count));
     if (commonOnly) fragment += "&czeste";
-    std::string kinds;
+    char separator = '=';
     for (std::size_t k = 0; k < kKindNames.size(); ++k) {
         if (!known[k]) continue;
-        if (!kinds.empty()) kinds += ',';
-        kinds += kKindNames[k];
+        if (separator == '=') fragment += "&znam";
+        fragment += separator;
+        fragment += kKindNames[k];
+        separator = ',';
     }
-    if (!kinds.empty()) fragment += "&znam=" + kinds;
     if (showRightAnswer) fragment += "&pokazuj";
     fragment += "&zablokuj";
     return fragment;
-}
-
-std::string NotesText(const TPreset& preset)
-{
-    std::string text;
-    for (const std::string& note : preset.Notes) text += note + "\n";
-    return text;
 }
 
 std::string HelpText()

@@ -40,8 +40,8 @@ struct TPreset {
     bool ShowRightAnswer = false;
     bool Locked = false;
     // One line for the console for each setting skipped or corrected, in the
-    // order given, without a line end.
-    std::vector<std::string> Notes;
+    // order given, each ended by "\n".
+    std::string Notes;
 };
 
 // The settings of an address's fragment, with or without its leading "#".
@@ -61,9 +61,6 @@ TCommandLine FromArguments(std::span<const std::string> arguments);
 // The fragment that gives back the panel's settings, locked: the teacher's
 // link. The count is always written, the flags and kinds only when ticked.
 std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer);
-
-// The lines of the notes, each ended by "\n", for the console.
-std::string NotesText(const TPreset& preset);
 
 // The options' help and the version, as printed for "--help" and "--version".
 std::string HelpText();

@@ -28,7 +28,7 @@ std::optional<int> AnswerAlone(int argc, char** argv, std::FILE* out)
 preset::TPreset PresetOf(int argc, char** argv, std::FILE* err)
 {
     preset::TPreset preset = Read(argc, argv).Preset;
-    std::fputs(preset::NotesText(preset).c_str(), err);
+    std::fputs(preset.Notes.c_str(), err);
     std::fflush(err);
     return preset;
 }

@@ -342,6 +342,7 @@ var Module = (function () {
         case 'Rectangle': case 'Circle': case 'RoundRect': outer = makeShape(control, z); break;
         case 'Picture': outer = makePicture(control, z); break;
         case 'Label': outer = makeLabel(control, z); break;
+        case 'Link': outer = makeTeachersLink(control, z); break;
         case 'Gauge': outer = makeGauge(control, z); break;
         case 'Bevel': outer = makeBevel(control, z); break;
         case 'Panel': outer = makePanel(control, z); parents[control.name] = outer; break;
@@ -436,6 +437,35 @@ var Module = (function () {
     if (hidden) app.focus({ preventScroll: true });
   }
 
+  // --- the teacher's preset and link
+
+  // The link copies the page's address with the panel's settings, and says so.
+  function makeTeachersLink(control, z) {
+    const el = document.createElement('a');
+    el.className = 'label link';
+    el.href = '#';
+    el.textContent = control.text;
+    applyFont(el, control.font);
+    el.style.color = control.colour;
+    place(el, control, z);
+    el.addEventListener('click', function (event) {
+      event.preventDefault();
+      const address = location.href.split('#')[0] + '#' + link(1);
+      navigator.clipboard.writeText(address).then(function () { link(2); });
+    });
+    return el;
+  }
+
+  function link(what) { return c('lmk_teachers_link', 'string', ['number'], [what]); }
+
+  // The fragment's preset, taken once before the window shows; a change of a
+  // setting offers the link again.
+  function takePreset() {
+    c('lmk_preset', null, ['string'], [location.hash]);
+    main.Panel1.addEventListener('input', function () { link(0); });
+    link(0);
+  }
+
   // --- what the program calls (web/binding.cpp)
 
   ui.setText = function (name, text) {
@@ -487,6 +517,9 @@ var Module = (function () {
   ui.checked = function (name) { return !!(main[name] && main[name].checked); };
   ui.setChecked = function (name, checked) {
     if (main[name]) main[name].checked = checked;
+  };
+  ui.note = function (lines) {
+    lines.split('\n').forEach(function (line) { if (line) console.warn(line); });
   };
 
   function fontText(font, pixels) {
@@ -773,9 +806,11 @@ var Module = (function () {
     onRuntimeInitialized: function () {
       build();
       c('lmk_create', null, [], []);
+      takePreset();
       drawGauge();
       main.SpinEdit1.setAttribute('aria-valuenow', String(countValueOf(main.SpinEdit1.value)));
-      main.SpinEdit1.focus();
+      // The focus starts in the count field, or on START when the teacher locked it.
+      (main.SpinEdit1.disabled ? main.BitBtn1 : main.SpinEdit1).focus();
       document.documentElement.dataset.ready = '1';
     },
   };

@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 0;
     }
     // Seen only where standard error leads somewhere: a console, a file, a test.
-    std::fputs(preset::NotesText(line.Preset).c_str(), stderr);
+    std::fputs(line.Preset.Notes.c_str(), stderr);
     std::fflush(stderr);
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;

@@ -16,6 +16,19 @@ using lumarek::testing::TPresetCase;
 
 namespace {
 
+// The notes, one entry a line.
+std::vector<std::string> Lines(const std::string& notes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = notes.find('\n'); end != std::string::npos; end = notes.find('\n', start)) {
+        lines.push_back(notes.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, notes.size()) << "a last line without its end";
+    return lines;
+}
+
 void ExpectGives(const preset::TPreset& p, const TPresetCase& c)
 {
     EXPECT_EQ(p.Count, c.count);
@@ -24,11 +37,11 @@ void ExpectGives(const preset::TPreset& p, const TPresetCase& c)
     EXPECT_EQ(p.ShowRightAnswer, c.showRightAnswer);
     EXPECT_EQ(p.Locked, c.locked);
     const std::vector<std::string> named = c.Named();
-    ASSERT_EQ(p.Notes.size(), named.size());
+    const std::vector<std::string> lines = Lines(p.Notes);
+    ASSERT_EQ(lines.size(), named.size());
     for (std::size_t i = 0; i < named.size(); ++i) {
-        EXPECT_NE(p.Notes[i].find(named[i]), std::string::npos) << p.Notes[i] << " names " << named[i];
-        EXPECT_TRUE(p.Notes[i].starts_with("Lumarek: ")) << p.Notes[i];
-        EXPECT_EQ(p.Notes[i].find('\n'), std::string::npos) << p.Notes[i];
+        EXPECT_NE(lines[i].find(named[i]), std::string::npos) << lines[i] << " names " << named[i];
+        EXPECT_TRUE(lines[i].starts_with("Lumarek: ")) << lines[i];
     }
 }
 
@@ -75,9 +88,7 @@ TEST(Preset, HelpAndVersionAndWhatIsNotAnOption)
     // A word that is no option is named and skipped; the options around it are taken.
     const preset::TCommandLine line = preset::FromArguments(std::vector<std::string>{"--czeste", "plik.txt", "-h"});
     EXPECT_TRUE(line.Preset.CommonOnly);
-    ASSERT_EQ(line.Preset.Notes.size(), 2u);
-    EXPECT_EQ(line.Preset.Notes[0], "Lumarek: pominięto ustawienie „plik.txt”.");
-    EXPECT_EQ(line.Preset.Notes[1], "Lumarek: pominięto ustawienie „-h”.");
+    EXPECT_EQ(line.Preset.Notes, "Lumarek: pominięto ustawienie „plik.txt”.\nLumarek: pominięto ustawienie „-h”.\n");
 
     for (const std::string& text : {preset::HelpText(), preset::VersionText()}) {
         EXPECT_TRUE(text.ends_with("\n"));
@@ -107,11 +118,10 @@ TEST(Preset, TheLinesOfSkippedAndCorrectedSettings)
     };
     for (const auto& e : kLines) {
         const preset::TPreset p = preset::FromFragment(e.fragment);
-        ASSERT_EQ(p.Notes.size(), 1u) << e.fragment;
-        EXPECT_EQ(p.Notes[0], e.line);
+        EXPECT_EQ(p.Notes, std::string(e.line) + "\n") << e.fragment;
     }
     EXPECT_EQ(preset::FromFragment(std::string(1001, 'x')).Notes,
-              std::vector<std::string>{"Lumarek: pominięto ustawienia dłuższe niż 1000 znaków."});
+              "Lumarek: pominięto ustawienia dłuższe niż 1000 znaków.\n");
 }
 
 TEST(Preset, TheTeachersLinkGivesThePanelBack)
