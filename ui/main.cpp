@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     TFO_programie about(&window);
     about.hide();
     window.SetAboutWindow(&about);
+    // The teacher's preset sets the panel before the window shows.
+    window.Table().ApplyPreset(preset);
 
     window.show();
     return application.exec();

@@ -44,6 +44,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         TFO_programie about(instance, window.Handle());
         window.SetAboutWindow(&about);
         SetTabOrder(window.Handle(), [&window] { return window.TabOrder(); });
+        // The teacher's preset sets the panel before the window shows.
+        window.Table().ApplyPreset(line.Preset);
         window.Show();
         return RunMessageLoop();
     } catch (const std::exception& error) {
