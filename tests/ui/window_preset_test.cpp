@@ -7,8 +7,8 @@
 #include "preset_cases.h"
 #include "window_support.h"
 
-#include <QAccessible>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 
 #include <cstdio>
