@@ -174,7 +174,10 @@ fi
 
 preset='--pytania=20 --znam=nazwy --zablokuj'
 echo "== msiexec /i $(basename "$package") LUMAREK_USTAWIENIA=\"$preset\" /qn"
-wine msiexec /i "$(winepath -w "$package")" "LUMAREK_USTAWIENIA=\"$preset\"" /qn </dev/null
+# The administrator's line as typed, in a batch file: Wine would quote an argument of its own.
+printf 'msiexec /i "%s" LUMAREK_USTAWIENIA="%s" /qn\r\n' "$(winepath -w "$package")" "$preset" >"$drive/lumarek-preset.bat"
+wine cmd /c 'C:\lumarek-preset.bat' </dev/null
+rm -f "$drive/lumarek-preset.bat"
 wait_for installed || fail "nothing installed with LUMAREK_USTAWIENIA"
 mapfile -t shortcut < <(files | comm -13 "$WINEPREFIX/before" - | grep -i '/Lumarek\.lnk$' || true)
 [ "${#shortcut[@]}" -eq 1 ] || fail "${#shortcut[@]} Start-menu shortcuts with LUMAREK_USTAWIENIA, not 1"
