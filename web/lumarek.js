@@ -447,6 +447,7 @@ var Module = (function () {
     el.textContent = control.text;
     applyFont(el, control.font);
     el.style.color = control.colour;
+    el.style.position = 'absolute';
     place(el, control, z);
     el.addEventListener('click', function (event) {
       event.preventDefault();

@@ -118,6 +118,11 @@ async function recordClipboard(page) {
 
 test("the teacher's link copies the panel's settings, and the copy opens them locked", async (page, ctx) => {
   same(await panel(page).then((p) => [p.linkShown, p.linkText]), [true, kLink], 'the link at start');
+  // Where the layout puts it, in window pixels: the panel's 8, 96 and its own 448, 314.
+  same(await page.$eval(sel('Label27'), (el) => {
+    const r = el.getBoundingClientRect(), app = document.getElementById('app').getBoundingClientRect();
+    return [Math.round(r.left - app.left), Math.round(r.top - app.top)];
+  }), [456, 410], 'the link in its place');
   await recordClipboard(page);
   await setCount(page, 25);
   await tick(page, [1, 3, 6]);
