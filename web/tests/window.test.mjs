@@ -78,13 +78,14 @@ test('drawing: the cross-hatch, the disc and the gauge\'s pie at 50 %', async (p
 
 test('keyboard: the Tab order, Enter and Space on buttons', async (page, ctx) => {
   const order = [];
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < 9; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName));
   }
-  // The practice's button, disabled before any round, is passed over.
-  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'BitBtn1', 'Button1'],
-    'the panel\'s order');
+  // The practice's and the certificate's buttons, disabled before any round, are passed
+  // over; the teacher's link (the page's only) comes before START.
+  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'Label27', 'BitBtn1',
+    'Button1'], 'the panel\'s order');
   // Back to START and press it from the keyboard.
   await page.focus(sel('BitBtn1'));
   await pressKey(page, ctx, 'Enter');
