@@ -378,15 +378,15 @@ var Module = (function () {
     if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
   }
 
-  // A label of the panel whose face is wider than the one the layout was measured
-  // with is drawn smaller, so that it ends before the next text on its line and
-  // inside the panel.
+  // A label or a check box of the panel whose face is wider than the one the layout
+  // was measured with is drawn smaller, so that it ends before the next text on its
+  // line and inside the panel.
   function fitLabels() {
     table.mainControls.forEach(function (control) {
-      if (control.kind !== 'Label') return;
+      if (control.kind !== 'Label' && control.kind !== 'CheckBox') return;
       const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
       if (!parent || parent.kind !== 'Panel') return;
-      const el = main[control.name];
+      const el = control.kind === 'CheckBox' ? main[control.name].lumarekOuter : main[control.name];
       el.style.fontSize = control.font.pixels + 'px';
       let room = parent.width - 2 - control.left;
       table.mainControls.forEach(function (other) {
