@@ -452,7 +452,8 @@ var Module = (function () {
     el.addEventListener('click', function (event) {
       event.preventDefault();
       const address = location.href.split('#')[0] + '#' + link(1);
-      navigator.clipboard.writeText(address).then(function () { link(2); });
+      // A page served without HTTPS has no clipboard to write: the link then says nothing.
+      if (navigator.clipboard) navigator.clipboard.writeText(address).then(function () { link(2); }, function () {});
     });
     return el;
   }
