@@ -52,6 +52,9 @@ struct TRows {
     std::array<const L::TControl*, kPrefixColumns> Known{&Row("CheckBox2"), &Row("CheckBox3"), &Row("CheckBox4"),
                                                          &Row("CheckBox5")};
     const L::TControl& ShowRightAnswer = Row("CheckBox6");
+    const L::TControl& Count = Row("SpinEdit1");
+    const L::TControl& LockLine = Row("Label26");
+    const L::TControl& TeachersLink = Row("Label27");
     std::array<const L::TControl*, kAnswerButtons> Answers = [] {
         std::array<const L::TControl*, kAnswerButtons> answers{};
         for (int b = 1; b <= kAnswerButtons; ++b) {
@@ -178,6 +181,46 @@ void TTableWindow::SetChecked(std::string_view name, bool checked) { port_.SetCh
 void TTableWindow::SetCount(int value) { port_.SetCount(rules::CountCorrected(value)); }
 
 void TTableWindow::SetEnabled(std::string_view name, bool enabled) { port_.SetEnabled(Row(name), enabled); }
+
+void TTableWindow::ApplyPreset(const preset::TPreset& preset)
+{
+    if (!preset.Given) return;
+    const TRows& rows = Rows();
+    port_.SetCount(preset.Count);
+    port_.SetChecked(rows.CommonOnly, preset.CommonOnly);
+    for (std::size_t k = 0; k < rows.Known.size(); ++k) port_.SetChecked(*rows.Known[k], preset.Known[k]);
+    port_.SetChecked(rows.ShowRightAnswer, preset.ShowRightAnswer);
+    if (!preset.Locked) return;
+    locked_ = true;
+    port_.SetEnabled(rows.Count, false);
+    port_.SetEnabled(rows.CommonOnly, false);
+    for (const L::TControl* known : rows.Known) port_.SetEnabled(*known, false);
+    port_.SetEnabled(rows.ShowRightAnswer, false);
+    port_.SetVisible(rows.LockLine, true);
+    port_.SetVisible(rows.TeachersLink, false);
+}
+
+void TTableWindow::OfferTeachersLink()
+{
+    const TRows& rows = Rows();
+    if (locked_) return;
+    port_.SetText(rows.TeachersLink, std::string(L::kTeacherLinkText));
+    port_.SetVisible(rows.TeachersLink, true);
+}
+
+std::string TTableWindow::TeachersFragment() const
+{
+    const TRows& rows = Rows();
+    std::array<bool, kPrefixColumns> known{};
+    for (std::size_t k = 0; k < known.size(); ++k) known[k] = port_.Checked(*rows.Known[k]);
+    return preset::Fragment(port_.Count(), port_.Checked(rows.CommonOnly), known, port_.Checked(rows.ShowRightAnswer));
+}
+
+void TTableWindow::TeachersLinkCopied()
+{
+    if (locked_) return;
+    port_.SetText(Rows().TeachersLink, std::string(L::kTeacherLinkCopiedText));
+}
 
 const L::TControl& TTableWindow::Answer(int button) const
 {

@@ -9,6 +9,7 @@
 // embossed text).
 
 #include "layout.h"
+#include "preset.h"
 #include "quiz.h"
 #include "quiz_window.h"
 #include "random_source.h"
@@ -65,6 +66,20 @@ public:
     void SetCount(int value);
     void SetEnabled(std::string_view name, bool enabled);
 
+    // The teacher's preset, before the window shows: the panel set as a pupil
+    // could set it. Locked, the count field and the six check boxes are
+    // disabled for good and the line that says the teacher chose them shows.
+    void ApplyPreset(const preset::TPreset& preset);
+    bool Locked() const { return locked_; }
+    // The teacher's link, on a front end that can copy its own address: shown
+    // with its own text unless the settings are locked; shown again, so, when
+    // a setting changes after a copy.
+    void OfferTeachersLink();
+    // The fragment of the teacher's link with the panel's settings as they stand.
+    std::string TeachersFragment() const;
+    // The link says that its address is on the clipboard.
+    void TeachersLinkCopied();
+
     const TQuiz& Quiz() const { return quiz_; }
 
     // IQuizWindow
@@ -95,6 +110,7 @@ private:
 
     ITablePort& port_;
     TQuiz quiz_;
+    bool locked_ = false;
 };
 
 } // namespace lumarek

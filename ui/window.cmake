@@ -6,6 +6,7 @@ target_sources(lumarek_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/controls.h
   ${CMAKE_CURRENT_LIST_DIR}/bevel.cpp ${CMAKE_CURRENT_LIST_DIR}/bevel.h
   ${CMAKE_CURRENT_LIST_DIR}/bit_btn.cpp ${CMAKE_CURRENT_LIST_DIR}/bit_btn.h
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp ${CMAKE_CURRENT_LIST_DIR}/command_line.h
   ${CMAKE_CURRENT_LIST_DIR}/embossed_pair.cpp ${CMAKE_CURRENT_LIST_DIR}/embossed_pair.h
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/gauge.cpp ${CMAKE_CURRENT_LIST_DIR}/gauge.h

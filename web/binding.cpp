@@ -8,6 +8,7 @@
 
 #include "certificate_page.h"
 #include "layout.h"
+#include "preset.h"
 #include "quiz.h"
 #include "rules.h"
 #include "table_window.h"
@@ -50,6 +51,11 @@ EM_JS(void, js_set_gauge, (int percent, const char* text), {
 });
 EM_JS(char*, js_count_text, (), {
     return allocateUTF8(Module.ui.countText());
+});
+// Lines for the browser's console, each ended by "\n": the settings of the
+// teacher's preset skipped or corrected.
+EM_JS(void, js_note, (const char* lines), {
+    Module.ui.note(UTF8ToString(lines));
 });
 EM_JS(int, js_checked, (const char* name, int nameLength), {
     return Module.ui.checked(UTF8ToString(name, nameLength)) ? 1 : 0;
@@ -426,6 +432,28 @@ EMSCRIPTEN_KEEPALIVE void lmk_create()
 {
     Program() = std::make_unique<lumarek::web::TProgram>();
     Program()->window.FormCreate();
+}
+
+// The teacher's preset of the address's fragment, taken once at start-up before
+// the window shows; each setting it skips is named in the console.
+EMSCRIPTEN_KEEPALIVE void lmk_preset(const char* fragment)
+{
+    const lumarek::preset::TPreset preset = lumarek::preset::FromFragment(fragment);
+    if (!preset.Notes.empty()) js_note(preset.Notes.c_str());
+    Program()->window.ApplyPreset(preset);
+}
+
+// The teacher's link: 0 offers it (again, after a change) unless the settings
+// are locked, 1 gives its fragment with the panel's settings as they stand,
+// 2 has it say that its address is copied.
+EMSCRIPTEN_KEEPALIVE const char* lmk_teachers_link(int what)
+{
+    static std::string fragment;
+    lumarek::TTableWindow& window = Program()->window;
+    if (what == 0) window.OfferTeachersLink();
+    if (what == 1) fragment = window.TeachersFragment();
+    if (what == 2) window.TeachersLinkCopied();
+    return what == 1 ? fragment.c_str() : "";
 }
 
 // A click on a control of the main window, by its name.

@@ -441,6 +441,7 @@ var Module = (function () {
         case 'Rectangle': case 'Circle': case 'RoundRect': outer = makeShape(control, z); break;
         case 'Picture': outer = makePicture(control, z); break;
         case 'Label': outer = makeLabel(control, z); break;
+        case 'Link': outer = makeTeachersLink(control, z); break;
         case 'Gauge': outer = makeGauge(control, z); break;
         case 'Bevel': outer = makeBevel(control, z); break;
         case 'Panel': outer = makePanel(control, z); parents[control.name] = outer; break;
@@ -542,18 +543,18 @@ var Module = (function () {
     announcer.replaceChildren(line);
   }
 
-  // A label of the panel whose face is wider than the one the layout was measured
-  // with is drawn smaller, so that it ends before the next text on its line and
-  // inside the panel.
+  // A label or a check box of the panel whose face is wider than the one the layout
+  // was measured with is drawn smaller, so that it ends before the next text on its
+  // line and inside the panel.
   function fitLabels() {
     if (reflowed) return;
     const scale = Number(stage.dataset.scale) || 1;
     const labels = [];
     table.mainControls.forEach(function (control) {
-      if (control.kind !== 'Label') return;
+      if (control.kind !== 'Label' && control.kind !== 'CheckBox') return;
       const parent = table.mainControls.find(function (p) { return p.name === control.parent; });
       if (!parent || parent.kind !== 'Panel') return;
-      const el = main[control.name];
+      const el = control.kind === 'CheckBox' ? main[control.name].lumarekOuter : main[control.name];
       el.style.fontSize = control.font.pixels + 'px';
       let room = parent.width - 2 - control.left;
       table.mainControls.forEach(function (other) {
@@ -636,6 +637,37 @@ var Module = (function () {
     if (hidden) app.focus({ preventScroll: true });
   }
 
+  // --- the teacher's preset and link
+
+  // The link copies the page's address with the panel's settings, and says so.
+  function makeTeachersLink(control, z) {
+    const el = document.createElement('a');
+    el.className = 'label link';
+    el.href = '#';
+    el.textContent = control.text;
+    applyFont(el, control.font);
+    el.style.color = control.colour;
+    el.style.position = 'absolute';
+    place(el, control, z);
+    el.addEventListener('click', function (event) {
+      event.preventDefault();
+      const address = location.href.split('#')[0] + '#' + link(1);
+      // A page served without HTTPS has no clipboard to write: the link then says nothing.
+      if (navigator.clipboard) navigator.clipboard.writeText(address).then(function () { link(2); }, function () {});
+    });
+    return el;
+  }
+
+  function link(what) { return c('lmk_teachers_link', 'string', ['number'], [what]); }
+
+  // The fragment's preset, taken once before the window shows; a change of a
+  // setting offers the link again.
+  function takePreset() {
+    c('lmk_preset', null, ['string'], [location.hash]);
+    main.Panel1.addEventListener('input', function () { link(0); });
+    link(0);
+  }
+
   // --- what the program calls (web/binding.cpp)
 
   function answerButtons() {
@@ -698,6 +730,9 @@ var Module = (function () {
   ui.checked = function (name) { return !!(main[name] && main[name].checked); };
   ui.setChecked = function (name, checked) {
     if (main[name]) main[name].checked = checked;
+  };
+  ui.note = function (lines) {
+    lines.split('\n').forEach(function (line) { if (line) console.warn(line); });
   };
 
   function fontText(font, pixels) {
@@ -1031,10 +1066,12 @@ var Module = (function () {
       main.SpinEdit1.setAttribute('aria-valuemin', String(c('lmk_count_minimum', 'number', [], [])));
       main.SpinEdit1.setAttribute('aria-valuemax', String(c('lmk_count_maximum', 'number', [], [])));
       c('lmk_create', null, [], []);
+      takePreset();
       ready = true;
       drawGauge();
       main.SpinEdit1.setAttribute('aria-valuenow', String(countValueOf(main.SpinEdit1.value)));
-      main.SpinEdit1.focus();
+      // The focus starts in the count field, or on START when the teacher locked it.
+      (main.SpinEdit1.disabled ? main.BitBtn1 : main.SpinEdit1).focus();
       document.documentElement.dataset.ready = '1';
     },
   };

@@ -2,6 +2,8 @@
 
 #include "rules.h"
 
+#include <shellapi.h>
+
 #include <deque>
 #include <vector>
 
@@ -243,6 +245,17 @@ TMessageResult ShowMessageBox(HWND owner, const std::string& text, TMessageButto
 {
     const UINT type = (buttons == TMessageButtons::OkCancel ? MB_OKCANCEL : MB_OK) | MB_APPLMODAL | MB_SETFOREGROUND;
     return Box(owner, MessageLines(text), L"Komunikat", type) == IDOK ? TMessageResult::Ok : TMessageResult::Cancel;
+}
+
+std::vector<std::string> CommandLineArguments()
+{
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (!words) return arguments;
+    for (int i = 1; i < count; ++i) arguments.push_back(Utf8(words[i]));
+    LocalFree(words);
+    return arguments;
 }
 
 std::wstring ProgramFilePath()

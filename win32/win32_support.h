@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumarek::win32 {
 
@@ -70,6 +71,8 @@ std::wstring MessageLines(std::string_view text);
 // Reports an error in the standard error box: the error's text with the full
 // stop rule, the application title from the program file's name, a stop icon.
 void ReportError(HWND owner, std::string_view message);
+// The program's arguments, without its own name, in UTF-8.
+std::vector<std::string> CommandLineArguments();
 // The program file's full path.
 std::wstring ProgramFilePath();
 

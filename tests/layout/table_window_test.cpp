@@ -4,6 +4,7 @@
 #include "answer_key.h"
 #include "layout.h"
 #include "learning_aid_cases.h"
+#include "preset_cases.h"
 #include "table_window.h"
 
 #include <gtest/gtest.h>
@@ -629,6 +630,105 @@ TEST(TableRows, TheCountFieldAndTheGaugeAreNamedByTheirLabels)
             EXPECT_EQ(L::Control(L::kMainWindow, c.label).Text, c.text);
         }
     }
+}
+
+// --- the teacher's preset
+
+// The count field and the six check boxes: what a preset sets, and a lock disables.
+constexpr const char* kSettings[] = {"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3",
+                                     "CheckBox4", "CheckBox5", "CheckBox6"};
+
+class PresetPanel : public TableWindowTest, public ::testing::WithParamInterface<testing::TPresetCase> {};
+
+TEST_P(PresetPanel, SetsTheControlsAndLocksThemOnlyWhenAsked)
+{
+    const testing::TPresetCase& c = GetParam();
+    port.log.clear();
+    window.ApplyPreset(preset::FromFragment(c.Fragment()));
+    EXPECT_EQ(port.count, c.count);
+    EXPECT_EQ(port["CheckBox1"].checked, c.commonOnly);
+    EXPECT_EQ(port["CheckBox2"].checked, c.known[0]);
+    EXPECT_EQ(port["CheckBox3"].checked, c.known[1]);
+    EXPECT_EQ(port["CheckBox4"].checked, c.known[2]);
+    EXPECT_EQ(port["CheckBox5"].checked, c.known[3]);
+    EXPECT_EQ(port["CheckBox6"].checked, c.showRightAnswer);
+    for (const char* name : kSettings) EXPECT_EQ(port[name].enabled, !c.locked) << name;
+    EXPECT_EQ(port["Label26"].visible, c.locked);
+    EXPECT_EQ(port["Label26"].text, "Ustawienia wybrał nauczyciel.");
+    EXPECT_EQ(window.Locked(), c.locked);
+    // START, "O programie" and the practice are the pupil's as always.
+    EXPECT_TRUE(port["BitBtn1"].enabled);
+    EXPECT_TRUE(port["Button1"].enabled);
+    EXPECT_FALSE(port["BitBtn4"].enabled);
+    // With no setting at all, nothing is touched.
+    if (c.Fragment().empty()) {
+        EXPECT_TRUE(port.log.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Preset, PresetPanel, ::testing::ValuesIn(testing::kPresetCases));
+
+TEST_F(TableWindowTest, ALockedPanelStaysLockedThroughRoundsStopAndThePractice)
+{
+    window.ApplyPreset(preset::FromFragment("pytania=10&czeste&znam=nazwy&zablokuj"));
+    const auto stillLocked = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(port["Panel1"].visible);
+        for (const char* name : kSettings) EXPECT_FALSE(port[name].enabled) << name;
+        EXPECT_TRUE(port["Label26"].visible);
+        EXPECT_EQ(port.count, 10);
+        EXPECT_TRUE(port["CheckBox1"].checked);
+        EXPECT_TRUE(port["CheckBox2"].checked);
+    };
+    // A whole round of ten, its summary declined, then the next round stopped.
+    window.Click("BitBtn1");
+    EXPECT_FALSE(port["Panel1"].visible);
+    EXPECT_EQ(port.gaugeMax, 10);
+    Play("RRRRRRRRWR");
+    ASSERT_EQ(port.messages.size(), 1u);
+    window.Click("BitBtn2");
+    stillLocked("STOP after a whole round");
+    // The practice of its one mistake, then STOP.
+    ASSERT_TRUE(port["BitBtn4"].enabled);
+    window.Click("BitBtn4");
+    EXPECT_FALSE(port["Panel1"].visible);
+    window.Click("BitBtn2");
+    stillLocked("STOP in the practice");
+    window.Click("Button1");
+    EXPECT_EQ(port.aboutShown, 1);
+    stillLocked("the About window");
+}
+
+TEST_F(TableWindowTest, APresetWithEveryKindKnownIsRefusedByStart)
+{
+    window.ApplyPreset(preset::FromFragment("znam=nazwy,symbole,wykladniki,liczby&zablokuj"));
+    EXPECT_TRUE(port.messages.empty());
+    window.Click("BitBtn1");
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], "Musi być\rwyłączona przynajmniej jedna opcja!");
+    EXPECT_TRUE(port["Panel1"].visible);
+}
+
+TEST_F(TableWindowTest, TheTeachersLinkIsOfferedUnlessLockedAndCarriesThePanelAsItStands)
+{
+    window.OfferTeachersLink();
+    EXPECT_TRUE(port["Label27"].visible);
+    EXPECT_EQ(port["Label27"].text, "Link z tymi ustawieniami");
+    port.count = 25;
+    port["CheckBox3"].checked = true;
+    port["CheckBox6"].checked = true;
+    EXPECT_EQ(window.TeachersFragment(), "pytania=25&znam=symbole&pokazuj&zablokuj");
+    window.TeachersLinkCopied();
+    EXPECT_EQ(port["Label27"].text, "Link skopiowany do schowka.");
+    window.OfferTeachersLink();
+    EXPECT_EQ(port["Label27"].text, "Link z tymi ustawieniami");
+
+    FakePort lockedPort;
+    TTableWindow locked{lockedPort, random, clock};
+    locked.FormCreate();
+    locked.ApplyPreset(preset::FromFragment("zablokuj"));
+    locked.OfferTeachersLink();
+    EXPECT_FALSE(lockedPort["Label27"].visible);
 }
 
 } // namespace

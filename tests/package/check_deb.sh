@@ -185,11 +185,11 @@ else
 fi
 
 echo "== Manual pages"
-# Each page: where it is, its NAME line and words it must say (no options, the
-# printer, the exit status, the web site), in its language.
+# Each page: where it is, its NAME line and words it must say (the teacher's
+# options and no file names, the printer, the exit status, the web site), in its language.
 man_cases=(
-  "usr/share/man/man1/lumarek.1.gz|NAME|lumarek - drill the SI decimal prefixes|takes no options and no file names|default printer|EXIT STATUS|$website"
-  "usr/share/man/pl/man1/lumarek.1.gz|NAZWA|lumarek - ćwiczenia z przedrostków SI|nie przyjmuje żadnych opcji ani nazw plików|domyślnej drukarce|KOD WYJŚCIA|$website"
+  "usr/share/man/man1/lumarek.1.gz|NAME|lumarek - drill the SI decimal prefixes|--pytania=N|--zablokuj|It takes no file names.|LUMAREK_USTAWIENIA|default printer|EXIT STATUS|$website"
+  "usr/share/man/pl/man1/lumarek.1.gz|NAZWA|lumarek - ćwiczenia z przedrostków SI|--pytania=N|--zablokuj|LUMAREK_USTAWIENIA|domyślnej drukarce|KOD WYJŚCIA|$website"
 )
 for case in "${man_cases[@]}"; do
   IFS='|' read -r -a words <<<"$case"

@@ -15,7 +15,12 @@ lumarek_widget_tests(window_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_learning_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_port_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_summary_keys_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_preset_test.cpp
 )
+
+# The command line of the program itself: --help and --version with no screen,
+# and the lines that name a preset's bad settings.
+add_test(NAME program_command_line COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line_test.sh $<TARGET_FILE:lumarek>)
 
 # The same tests on a screen scaled to 2: the ones about scaled screens run
 # there, the others are skipped at scale 2 for want of a point.

@@ -86,14 +86,54 @@ HWND ChildWithId(HWND parent, int id)
 
 } // namespace
 
-TProgram::TProgram(const std::wstring& programFile)
+std::wstring QuotedArgument(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t ch : argument) {
+        if (ch == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quotation mark are doubled, and the mark escaped.
+        quoted.append(ch == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += ch;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+TProgram::TProgram(const std::wstring& programFile) { Start(L"\"" + programFile + L"\"", {}); }
+
+TProgram::TProgram(const std::wstring& programFile, const std::vector<std::string>& arguments,
+                   const std::wstring& errorFile)
 {
     std::wstring command = L"\"" + programFile + L"\"";
+    for (const std::string& argument : arguments) command += L" " + QuotedArgument(Wide(argument));
+    Start(command, errorFile);
+}
+
+void TProgram::Start(std::wstring command, const std::wstring& errorFile)
+{
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
-        throw std::runtime_error("lumarek.exe does not start");
+    HANDLE error = INVALID_HANDLE_VALUE;
+    if (!errorFile.empty()) {
+        SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        error = CreateFileW(errorFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (error == INVALID_HANDLE_VALUE) throw std::runtime_error("no file for the program's standard error");
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = error;
     }
+    const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, error != INVALID_HANDLE_VALUE, 0,
+                                        nullptr, nullptr, &startup, &process_);
+    if (error != INVALID_HANDLE_VALUE) CloseHandle(error);
+    if (!started) throw std::runtime_error("lumarek.exe does not start");
     WaitForInputIdle(process_.hProcess, 20000);
     WaitFor(
         [this] {

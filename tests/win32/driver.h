@@ -25,6 +25,10 @@ class TProgram {
 public:
     // Starts the program file given, LUMAREK_EXE by default.
     explicit TProgram(const std::wstring& programFile = ProgramFile());
+    // Starts it with these arguments (UTF-8, each quoted as the C runtime reads
+    // them back), its standard error going into `errorFile` when one is named.
+    TProgram(const std::wstring& programFile, const std::vector<std::string>& arguments,
+             const std::wstring& errorFile = {});
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
@@ -44,9 +48,14 @@ public:
     static std::wstring ProgramFile();
 
 private:
+    void Start(std::wstring command, const std::wstring& errorFile);
+
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr;
 };
+
+// One argument of a command line, quoted where it must be, as CommandLineToArgvW reads it back.
+std::wstring QuotedArgument(const std::wstring& argument);
 
 std::string Text(HWND window);
 std::string ClassName(HWND window);

@@ -9,6 +9,9 @@
 # Environment: LUMAREK_INSTALLED_PROGRAM and LUMAREK_NEWER_PROGRAM (the
 # programs the two packages carry), LUMAREK_MSI_VERSION and
 # LUMAREK_MSI_NEWER_VERSION, LUMAREK_MSI_PUBLISHER (the configured maker line).
+# Last, an install with the public property LUMAREK_USTAWIENIA (the teacher's
+# round) puts it into the shortcut's arguments, and the program started from
+# the shortcut shows it.
 set -euo pipefail
 package=$1
 newer=$2
@@ -74,6 +77,11 @@ mapfile -t shortcut < <(files | comm -13 "$WINEPREFIX/before" - | grep -i '/Luma
 [ "${#shortcut[@]}" -eq 1 ] || fail "${#shortcut[@]} Start-menu shortcuts, not 1: ${shortcut[*]}"
 [[ ${shortcut[0]:-} == */"Start Menu/Programs/Lumarek.lnk" ]] || fail "the shortcut is not in a Start menu: ${shortcut[*]}"
 echo "Shortcut: ${shortcut[*]}"
+# A shortcut's texts are UTF-16: its ASCII read with the zero bytes taken out.
+shortcut_text() { tr -d '\000' <"$drive/$1"; }
+if shortcut_text "${shortcut[0]:-none}" | grep -q -e '--pytania' -e '--zablokuj'; then
+  fail "without LUMAREK_USTAWIENIA the shortcut carries settings"
+fi
 new=$(files | comm -13 "$WINEPREFIX/before" -)
 expected=$(printf '%s\n' "Program Files/Lumarek/COPYING.txt" "Program Files/Lumarek/lumarek.exe" "${shortcut[@]}" | sort)
 if [ "$new" != "$expected" ]; then
@@ -163,6 +171,23 @@ left=$(files | comm -13 "$WINEPREFIX/before" -)
 if wine reg query 'HKLM\Software\Lumarek' </dev/null >/dev/null 2>&1; then
   fail "HKLM\\Software\\Lumarek is left after the uninstall"
 fi
+
+preset='--pytania=20 --znam=nazwy --zablokuj'
+echo "== msiexec /i $(basename "$package") LUMAREK_USTAWIENIA=\"$preset\" /qn"
+# The administrator's line as typed, in a batch file: Wine would quote an argument of its own.
+printf 'msiexec /i "%s" LUMAREK_USTAWIENIA="%s" /qn\r\n' "$(winepath -w "$package")" "$preset" >"$drive/lumarek-preset.bat"
+wine cmd /c 'C:\lumarek-preset.bat' </dev/null
+rm -f "$drive/lumarek-preset.bat"
+wait_for installed || fail "nothing installed with LUMAREK_USTAWIENIA"
+mapfile -t shortcut < <(files | comm -13 "$WINEPREFIX/before" - | grep -i '/Lumarek\.lnk$' || true)
+[ "${#shortcut[@]}" -eq 1 ] || fail "${#shortcut[@]} Start-menu shortcuts with LUMAREK_USTAWIENIA, not 1"
+if [ "${#shortcut[@]}" -eq 1 ]; then
+  shortcut_text "${shortcut[0]}" | grep -qF -- "$preset" || fail "the shortcut's arguments are not '$preset'"
+  LUMAREK_SHORTCUT=$(winepath -w "$drive/${shortcut[0]}") wine "$driver" --gtest_filter='InstalledShortcut.*' </dev/null ||
+    fail "the program started from the shortcut does not show the preset"
+fi
+msiexec /x "$package"
+wait_for gone || fail "the uninstall after LUMAREK_USTAWIENIA left the program folder or its entry"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

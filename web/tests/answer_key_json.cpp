@@ -1,10 +1,12 @@
-// Writes the tests' answer key (tests/support/answer_key.h) and the front ends'
-// tables of cases (tests/support/parity_cases.h) as JSON, so that the page's tests
+// Writes the tests' answer key (tests/support/answer_key.h), the front ends'
+// tables of cases (tests/support/parity_cases.h) and the teacher's presets
+// (tests/support/preset_cases.h) as JSON, so that the page's tests
 // read a question with the very key the desktop's tests use and run the very
 // cases the desktop's windows run.
 
 #include "answer_key.h"
 #include "parity_cases.h"
+#include "preset_cases.h"
 
 #include <cstdio>
 #include <string_view>
@@ -130,6 +132,16 @@ int main()
         for (int i = 0; i < c.beneathCount; ++i) std::printf("%s\"#%06x\"", i ? "," : "", c.beneath[i]);
         std::printf("]");
     });
-    std::printf("}}\n");
+    std::printf("}");
+
+    // The presets, each with its whole fragment and the names its console lines give.
+    Table("presets", kPresetCases, [&](const TPresetCase& c) {
+        Field("label", std::string(c.label).c_str()), comma(), Field("fragment", c.Fragment().c_str()), comma();
+        Int("count", c.count), comma(), Int("commonOnly", c.commonOnly ? 1 : 0), comma();
+        std::printf("\"known\":[%d,%d,%d,%d]", c.known[0], c.known[1], c.known[2], c.known[3]), comma();
+        Int("showRightAnswer", c.showRightAnswer ? 1 : 0), comma(), Int("locked", c.locked ? 1 : 0), comma();
+        Texts("named", c.Named());
+    });
+    std::printf("}\n");
     return 0;
 }

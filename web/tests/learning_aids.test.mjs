@@ -97,14 +97,15 @@ for (const e of kPracticeEnabled) {
     same((await state(page)).panel, true, 'the panel back');
     same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), !e.enabled, 'BitBtn4 disabled');
     if (!e.enabled) return;
-    // Enabled, it takes its place in the Tab order, after CheckBox6.
+    // Enabled, it takes its place in the Tab order, after CheckBox6; the teacher's link
+    // (the page's only) and START follow.
     await page.focus(sel('CheckBox6'));
     const visits = [];
-    for (let i = 0; i < 2; ++i) {
+    for (let i = 0; i < 3; ++i) {
       await page.keyboard.press('Tab');
       visits.push(await page.evaluate(() => document.activeElement.dataset.name));
     }
-    same(visits, ['BitBtn4', 'BitBtn1'], 'the Tab order after CheckBox6');
+    same(visits, ['BitBtn4', 'Label27', 'BitBtn1'], 'the Tab order after CheckBox6');
   });
 }
 
