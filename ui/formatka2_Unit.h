@@ -75,6 +75,8 @@ public:
     void SetGauge(int minimum, int maximum, int progress) override;
     void SetGaugeVisible(bool visible) override;
     void SetPracticeEnabled(bool enabled) override;
+    void SetCardEnabled(bool) override {}
+    void PrintCard(const lumarek::TFinishedRound&) override {}
     lumarek::TMessageResult ShowMessage(const std::string& text, lumarek::TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;

@@ -302,6 +302,8 @@ public:
         js_set_visible("Label2", visible ? 1 : 0);
     }
     void SetPracticeEnabled(bool enabled) override { js_set_enabled("BitBtn4", enabled ? 1 : 0); }
+    void SetCardEnabled(bool) override {}
+    void PrintCard(const TFinishedRound&) override {}
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
     {
         return js_show_message(text.c_str(), buttons == TMessageButtons::OkCancel ? 1 : 0) != 0

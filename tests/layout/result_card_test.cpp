@@ -1,0 +1,199 @@
+// The result card's texts, places and page breaks.
+
+#include "answer_key.h"
+#include "card_rounds.h"
+#include "result_card.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lumarek::card {
+inline void PrintTo(const TCardLine& line, std::ostream* out)
+{
+    *out << "{\"" << line.Text << "\", " << (line.Font == TFont::Title ? "title" : "line") << ", " << line.X << ", "
+         << line.Y << "}";
+}
+} // namespace lumarek::card
+
+namespace lumarek {
+namespace {
+
+using card::TCardLine;
+using card::TFont;
+using testing::kCardRounds;
+using testing::TCardRound;
+
+// A round as the table plays it, with made-up questions: question n asks for the
+// power of ten of prefix row (n mod 16) + 1 given its name; a wrong answer is
+// the next row's power.
+TFinishedRound RoundOf(const TCardRound& r)
+{
+    TFinishedRound round;
+    round.QuestionCount = r.questions;
+    for (std::size_t i = 0; i < r.acts.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const int row = number % 16 + 1;
+        if (r.acts[i] == 'R') {
+            ++round.Score;
+            continue;
+        }
+        TMistake m;
+        m.Number = number;
+        m.Question =
+            "Przedrostek \"" + testing::PrefixFact(row, 1) + "\" to liczba równa następującej potędze liczby dziesięć:";
+        m.RightAnswer = testing::PrefixFact(row, 3);
+        if (r.acts[i] == 'W') m.PupilAnswer = testing::PrefixFact(row % 16 + 1, 3);
+        round.Mistakes.push_back(m);
+    }
+    round.Summary = SummariseRound(round.Score, r.questions, r.commonOnly, r.known);
+    return round;
+}
+
+TEST(ResultCard, SaysWhatTheRoundWasAndListsEveryMistakeInTheOrderAsked)
+{
+    for (const TCardRound& r : kCardRounds) {
+        SCOPED_TRACE(r.label);
+        const TFinishedRound round = RoundOf(r);
+        std::vector<std::string> expected{
+            "Lumarek – karta wyniku",  "Data: 17.12.2026",
+            "Imię i nazwisko: ……",     "Liczba pytań: " + std::to_string(r.questions),
+            std::string(r.scope),      std::string(r.range),
+            std::string(r.rightOfAll), std::string(r.percent),
+            std::string(r.grade),      std::string(r.remark),
+        };
+        bool any = false;
+        for (std::size_t i = 0; i < r.acts.size(); ++i) {
+            if (r.acts[i] == 'R') continue;
+            if (!any) expected.emplace_back("Błędne odpowiedzi i pominięte pytania:");
+            any = true;
+            const int row = static_cast<int>(i + 1) % 16 + 1;
+            expected.push_back("Pytanie " + std::to_string(i + 1) + ": Przedrostek \"" + testing::PrefixFact(row, 1) +
+                               "\" to liczba równa następującej potędze liczby dziesięć:");
+            const std::string pupil = r.acts[i] == 'S' ? "pominięte" : testing::PrefixFact(row % 16 + 1, 3);
+            expected.push_back("Twoja odpowiedź: " + pupil + "; poprawna odpowiedź: " + testing::PrefixFact(row, 3));
+        }
+        if (!any) expected.emplace_back("Wszystkie odpowiedzi są poprawne.");
+        EXPECT_EQ(card::CardTexts(round, "17.12.2026"), expected);
+    }
+}
+
+TEST(ResultCard, ALongListRunsOntoMorePagesAtTheSameSize)
+{
+    // A4 at 600 pixels to the inch, with the heights of Arial at 14 and 11 points.
+    const card::TCardMeasures a4{4960, 7016, 134, 105, nullptr};
+    for (const TCardRound& r : kCardRounds) {
+        SCOPED_TRACE(r.label);
+        const auto pages = card::CardPages(RoundOf(r), "17.12.2026", a4);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(r.pages));
+        std::size_t lines = 0;
+        for (const auto& page : pages) {
+            lines += page.size();
+            for (const TCardLine& line : page) {
+                EXPECT_GE(line.Y, 7016 / 16) << line.Text;
+                EXPECT_LE(line.Y + 105, 7016) << line.Text;
+                EXPECT_EQ(line.Font == TFont::Title, line.Text == "Lumarek – karta wyniku");
+            }
+        }
+        // Every text once, and a page number on each page of a longer card.
+        const std::size_t numbers = r.pages > 1 ? pages.size() : 0;
+        EXPECT_EQ(lines, card::CardTexts(RoundOf(r), "17.12.2026").size() + numbers);
+        if (r.pages > 1) {
+            EXPECT_EQ(pages.back().back().Text, "Strona 2 z 2");
+        }
+    }
+}
+
+TEST(ResultCard, PlacesEachLineAndBreaksThePageBeforeAGroupThatDoesNotFit)
+{
+    // A page of 1000 × 1600 with text 100 high: margins 100 at the left, the
+    // top and the page number at 1500; a step of 130 (LineStep(100)), half a
+    // step between groups; the body ends at 1500 − 65 = 1435.
+    TFinishedRound round;
+    round.QuestionCount = 10;
+    round.Score = 9;
+    round.Summary = SummariseRound(9, 10, false, {false, false, false, false});
+    TMistake m;
+    m.Number = 4;
+    m.Question = "Symbol \"k\" to przedrostek o następującej nazwie:";
+    m.RightAnswer = "kilo";
+    m.PupilAnswer = "mega";
+    round.Mistakes.push_back(m);
+    const auto pages = card::CardPages(round, "1.2.2027", {1000, 1600, 100, 100, nullptr});
+
+    const std::vector<std::vector<TCardLine>> expected{
+        {
+            {"Lumarek – karta wyniku", TFont::Title, 100, 100},
+            {"Data: 1.2.2027", TFont::Line, 100, 230},
+            {"Imię i nazwisko: ……", TFont::Line, 100, 360},
+            {"Liczba pytań: 10", TFont::Line, 100, 555},
+            {"Pytania o wszystkie przedrostki", TFont::Line, 100, 685},
+            {"Zakres: Wszystko", TFont::Line, 100, 815},
+            // The result's four lines would end at 1010 + 3 × 130 + 100 = 1500.
+            {"Strona 1 z 2", TFont::Line, 100, 1500},
+        },
+        {
+            {"Poprawne odpowiedzi: 9 z 10", TFont::Line, 100, 100},
+            {"Twoja skuteczność to: 90 %", TFont::Line, 100, 230},
+            {"Uzyskana ocena: bardzo dobry", TFont::Line, 100, 360},
+            {"Bardzo dobrze zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do "
+             "minimum 20.",
+             TFont::Line, 100, 490},
+            {"Błędne odpowiedzi i pominięte pytania:", TFont::Line, 100, 685},
+            {"Pytanie 4: Symbol \"k\" to przedrostek o następującej nazwie:", TFont::Line, 100, 815},
+            {"Twoja odpowiedź: mega; poprawna odpowiedź: kilo", TFont::Line, 140, 945},
+            {"Strona 2 z 2", TFont::Line, 100, 1500},
+        },
+    };
+    EXPECT_EQ(pages, expected);
+}
+
+TEST(ResultCard, WrapsALineTooWideAtItsSpacesButNeverInsideANumber)
+{
+    // Ten pixels a byte; 800 of room, 760 under a question (indented by 40).
+    TFinishedRound round;
+    round.QuestionCount = 10;
+    round.Summary = SummariseRound(0, 10, false, {true, true, false, false});
+    TMistake m;
+    m.Number = 1;
+    m.Question = "10 do potęgi -18 to liczba równa następującej potędze liczby dziesięć:";
+    m.RightAnswer = "1 000 000 000 000 000 000";
+    m.PupilAnswer = "0,000 000 000 000 000 001";
+    round.Mistakes.push_back(m);
+    const card::TCardMeasures measures{1000, 16000, 100, 100,
+                                       [](std::string_view text) { return static_cast<int>(text.size()) * 10; }};
+    const auto pages = card::CardPages(round, "1.2.2027", measures);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::pair<std::string, int>> tail;
+    for (auto it = pages[0].end() - 4; it != pages[0].end(); ++it) tail.emplace_back(it->Text, it->X);
+    // The question is 88 bytes, the answers' line 91: each is cut where the next
+    // word would pass its room, the number after "poprawna odpowiedź:" whole.
+    const std::vector<std::pair<std::string, int>> expected{
+        {"Pytanie 1: 10 do potęgi -18 to liczba równa następującej potędze liczby", 100},
+        {"dziesięć:", 140},
+        {"Twoja odpowiedź: 0,000 000 000 000 000 001; poprawna odpowiedź:", 140},
+        {"1 000 000 000 000 000 000", 180},
+    };
+    EXPECT_EQ(tail, expected);
+}
+
+TEST(ResultCard, BadMeasuresEndWithEveryLinePlaced)
+{
+    const TFinishedRound round = RoundOf(kCardRounds[3]);
+    const std::size_t texts = card::CardTexts(round, "x").size();
+    const card::TCardMeasures kBad[] = {{0, 0, 0, 0, nullptr},
+                                        {100, 100, 500, 500, nullptr},
+                                        {-10, -10, -1, -1, nullptr},
+                                        {1000, 1600, 100, 100, [](std::string_view) { return 100000; }}};
+    for (const auto& measures : kBad) {
+        std::size_t lines = 0;
+        const auto pages = card::CardPages(round, "x", measures);
+        for (const auto& page : pages) lines += page.size();
+        const std::size_t numbers = pages.size() > 1 ? pages.size() : 0;
+        EXPECT_GE(lines, texts + numbers);
+    }
+}
+
+} // namespace
+} // namespace lumarek
