@@ -25,26 +25,18 @@ using card::TFont;
 using testing::kCardRounds;
 using testing::TCardRound;
 
-// A round as the table plays it, with made-up questions: question n asks for the
-// power of ten of prefix row (n mod 16) + 1 given its name; a wrong answer is
-// the next row's power.
+// A round of the table with made-up questions.
 TFinishedRound RoundOf(const TCardRound& r)
 {
     TFinishedRound round;
     round.QuestionCount = r.questions;
-    for (std::size_t i = 0; i < r.acts.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        const int row = number % 16 + 1;
-        if (r.acts[i] == 'R') {
-            ++round.Score;
-            continue;
-        }
+    round.Score = testing::RightAnswers(r);
+    for (const testing::TSeenMistake& seen : testing::MadeUpMistakes(r)) {
         TMistake m;
-        m.Number = number;
-        m.Question =
-            "Przedrostek \"" + testing::PrefixFact(row, 1) + "\" to liczba równa następującej potędze liczby dziesięć:";
-        m.RightAnswer = testing::PrefixFact(row, 3);
-        if (r.acts[i] == 'W') m.PupilAnswer = testing::PrefixFact(row % 16 + 1, 3);
+        m.Number = seen.number;
+        m.Question = seen.question;
+        m.RightAnswer = seen.right;
+        m.PupilAnswer = seen.pupil;
         round.Mistakes.push_back(m);
     }
     round.Summary = SummariseRound(round.Score, r.questions, r.commonOnly, r.known);
@@ -56,25 +48,7 @@ TEST(ResultCard, SaysWhatTheRoundWasAndListsEveryMistakeInTheOrderAsked)
     for (const TCardRound& r : kCardRounds) {
         SCOPED_TRACE(r.label);
         const TFinishedRound round = RoundOf(r);
-        std::vector<std::string> expected{
-            "Lumarek – karta wyniku",  "Data: 17.12.2026",
-            "Imię i nazwisko: ……",     "Liczba pytań: " + std::to_string(r.questions),
-            std::string(r.scope),      std::string(r.range),
-            std::string(r.rightOfAll), std::string(r.percent),
-            std::string(r.grade),      std::string(r.remark),
-        };
-        bool any = false;
-        for (std::size_t i = 0; i < r.acts.size(); ++i) {
-            if (r.acts[i] == 'R') continue;
-            if (!any) expected.emplace_back("Błędne odpowiedzi i pominięte pytania:");
-            any = true;
-            const int row = static_cast<int>(i + 1) % 16 + 1;
-            expected.push_back("Pytanie " + std::to_string(i + 1) + ": Przedrostek \"" + testing::PrefixFact(row, 1) +
-                               "\" to liczba równa następującej potędze liczby dziesięć:");
-            const std::string pupil = r.acts[i] == 'S' ? "pominięte" : testing::PrefixFact(row % 16 + 1, 3);
-            expected.push_back("Twoja odpowiedź: " + pupil + "; poprawna odpowiedź: " + testing::PrefixFact(row, 3));
-        }
-        if (!any) expected.emplace_back("Wszystkie odpowiedzi są poprawne.");
+        const auto expected = testing::ExpectedCardLines(r, testing::MadeUpMistakes(r), "17.12.2026");
         EXPECT_EQ(card::CardTexts(round, "17.12.2026"), expected);
     }
 }
