@@ -78,6 +78,16 @@ inline constexpr std::string_view kMarkDescription = "Poprawna odpowiedź";
 // right answer after a miss, BitBtn4 practises the mistakes again.
 inline constexpr std::string_view kShowRightAnswerText = "Pokazuj poprawną odpowiedź";
 inline constexpr std::string_view kPracticeText = "Powtórka błędów";
+// The button under them that prints the certificate of the last round again.
+inline constexpr std::string_view kCardText = "Karta wyniku";
+
+// The panel's row for the teacher's settings: Label26 says that the teacher
+// chose them and the pupil cannot change them; Label27, on the web page only
+// and never while they are locked, copies a link that opens the page with the
+// panel's settings, and then says so.
+inline constexpr std::string_view kLockedText = "Ustawienia wybrał nauczyciel.";
+inline constexpr std::string_view kTeacherLinkText = "Link z tymi ustawieniami";
+inline constexpr std::string_view kTeacherLinkCopiedText = "Link skopiowany do schowka.";
 
 // How a shape is filled: solid, or a cross-hatch of lines in its colour over the button face.
 enum class TFill : std::uint8_t { Solid, CrossHatch };

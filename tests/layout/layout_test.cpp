@@ -50,8 +50,9 @@ TEST(Layout, Windows)
 
 TEST(Layout, TabOrderOfTheMainWindow)
 {
-    std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                      "CheckBox6", "BitBtn4",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
+    std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                      "CheckBox5", "CheckBox6", "BitBtn4",   "BitBtn5",   "BitBtn1",
+                                      "Button1",   "BitBtn2",   "BitBtn3"};
     for (int b = 1; b <= 16; ++b) expected.push_back("ODP" + std::to_string(b));
     EXPECT_EQ(ByTabNumber(MainWindowControls()), expected);
     EXPECT_EQ(ByTabNumber(AboutWindowControls()), std::vector<std::string>{"Button1"});
@@ -68,7 +69,7 @@ TEST(Layout, EveryControlHasAKnownParentAndAUniqueName)
             EXPECT_TRUE(known) << c.Name << " on " << c.Parent;
         }
     }
-    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 31u);
+    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 34u);
     EXPECT_EQ(AboutWindowControls().size(), 9u);
     EXPECT_THROW(Control(kMainWindow, "Label99"), std::out_of_range);
     EXPECT_THROW(Control(kAboutWindow, "Panel1"), std::out_of_range);
@@ -180,8 +181,11 @@ TEST(Layout, PlacesAndTextsOfTheMainWindow)
         {"CheckBox5", 24, 304, 401, 17, "Wiem jakie liczby oznaczają dane przedrostki"},
         {"BitBtn1", 24, 352, 409, 33, "  START"},
         {"Button1", 440, 352, 233, 33, "O programie"},
-        {"CheckBox6", 24, 328, 249, 17, "Pokazuj poprawną odpowiedź"},
-        {"BitBtn4", 288, 325, 145, 25, "Powtórka błędów"},
+        {"CheckBox6", 448, 216, 233, 17, "Pokazuj poprawną odpowiedź"},
+        {"BitBtn4", 448, 244, 145, 25, "Powtórka błędów"},
+        {"BitBtn5", 448, 276, 145, 25, "Karta wyniku"},
+        {"Label26", 448, 314, 0, 0, "Ustawienia wybrał nauczyciel."},
+        {"Label27", 448, 314, 0, 0, "Link z tymi ustawieniami"},
         {"ODP1", 125, 140, 180, 32, ""},
         {"ODP8", 125, 420, 180, 32, ""},
         {"ODP9", 340, 140, 180, 32, ""},
@@ -322,6 +326,9 @@ TEST(Layout, LookOfEveryControlOfTheMainWindow)
         {"Button1", arial13, text, solid, 0, false},
         {"CheckBox6", arial16, black, solid, 0, false},
         {"BitBtn4", arial13, text, solid, 0, false},
+        {"BitBtn5", arial13, text, solid, 0, false},
+        {"Label26", {"Arial", 13, true, false, false, true}, darkRed, solid, 0, false},
+        {"Label27", {"Arial", 13, false, false, true, true}, {0x00, 0x00, 0x80}, solid, 0, false},
     };
     std::size_t seen = 0;
     for (const auto& e : kLooks) {
@@ -409,10 +416,10 @@ TEST(Layout, AnswerButtonNamesAndNumbers)
 TEST(Layout, TabOrderSortsByTabNumberAndLeavesOutTheRest)
 {
     std::vector<std::string_view> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                           "CheckBox6", "BitBtn4",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3",
-                                           "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",      "ODP6",
-                                           "ODP7",      "ODP8",      "ODP9",      "ODP10",     "ODP11",     "ODP12",
-                                           "ODP13",     "ODP14",     "ODP15",     "ODP16"};
+                                           "CheckBox6", "BitBtn4",   "BitBtn5",   "BitBtn1",   "Button1",   "BitBtn2",
+                                           "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",      "ODP5",
+                                           "ODP6",      "ODP7",      "ODP8",      "ODP9",      "ODP10",     "ODP11",
+                                           "ODP12",     "ODP13",     "ODP14",     "ODP15",     "ODP16"};
     EXPECT_EQ(TabOrder(MainWindowControls()), expected);
     EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string_view>{"Button1"});
     const TControl mixed[] = {{.Name = "c", .Kind = TKind::Button, .TabOrder = 3},
@@ -463,38 +470,59 @@ TEST(Layout, StartState)
     for (const char* hidden : {"Label9", "Label10", "Image2", "ODP1", "ODP16"}) {
         EXPECT_FALSE(Control(kMainWindow, hidden).Visible) << hidden;
     }
-    for (const char* disabled : {"BitBtn2", "BitBtn3", "BitBtn4"}) EXPECT_FALSE(Control(kMainWindow, disabled).Enabled);
+    for (const char* disabled : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"})
+        EXPECT_FALSE(Control(kMainWindow, disabled).Enabled);
     EXPECT_TRUE(Control(kMainWindow, "Panel1").Visible);
     EXPECT_EQ(Control(kMainWindow, "BitBtn1").Picture, TPicture::Start);
     EXPECT_EQ(Control(kMainWindow, "Image1").Picture, TPicture::Logo);
     EXPECT_EQ(Control(kMainWindow, "Image2").Picture, TPicture::Certificate);
 }
 
-// The learning aids lie in the settings panel's free row: inside the panel and
-// clear of every control with an extent, shapes included, so nothing there is
-// moved or covered.
-TEST(Layout, LearningAidsCoverNothingOnThePanel)
+// The right column's rows lie under the help text and above "O programie", on
+// the hatched shape behind the help text, one row every 32 px as the known
+// flags on the left (their middles 32 px apart), and clear of every other
+// control with an extent and of each other. The lock line and the teacher's
+// link share the last row: the link is never shown while the settings are locked.
+TEST(Layout, TheRightColumnsRowsCoverNothingAndKeepThePanelsRhythm)
 {
     const TControl& panel = Control(kMainWindow, "Panel1");
-    for (const char* name : {"CheckBox6", "BitBtn4"}) {
-        SCOPED_TRACE(name);
-        const TControl& a = Control(kMainWindow, name);
+    const TControl& column = Control(kMainWindow, "Shape5");
+    const TControl& lastHelpLine = Control(kMainWindow, "Label23");
+    const int helpBottom = lastHelpLine.Top + lastHelpLine.Font.Pixels + 3; // the line's cell, descent included
+    const int aboutTop = Control(kMainWindow, "Button1").Top;
+    static const struct {
+        const char* name;
+        int middle; // twice the row's middle, in pixels from the panel's top
+    } kRows[] = {
+        {"CheckBox6", 2 * 216 + 17}, {"BitBtn4", 2 * 248 + 17}, {"BitBtn5", 2 * 280 + 17},
+        {"Label26", 2 * 312 + 17},   {"Label27", 2 * 312 + 17},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const TControl& a = Control(kMainWindow, row.name);
+        const int height = a.Height > 0 ? a.Height : a.Font.Pixels;
         EXPECT_EQ(a.Parent, kPanel);
-        EXPECT_TRUE(a.Visible);
-        EXPECT_GE(a.Left, 2);
-        EXPECT_GE(a.Top, 2);
-        EXPECT_LE(a.Left + a.Width, panel.Width - 2);
-        EXPECT_LE(a.Top + a.Height, panel.Height - 2);
+        EXPECT_EQ(2 * a.Top + height, row.middle);
+        EXPECT_GE(a.Left, column.Left);
+        EXPECT_GE(a.Top, helpBottom);
+        EXPECT_LE(a.Left + a.Width, panel.Width - 4); // inside both bevels
+        EXPECT_LT(a.Top + height, aboutTop);
         for (const TControl& b : MainWindowControls()) {
-            if (b.Parent != kPanel || b.Name == a.Name || b.Width == 0) continue;
-            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+            const bool shape = b.Kind == TKind::Rectangle || b.Kind == TKind::RoundRect || b.Kind == TKind::Circle;
+            if (b.Parent != kPanel || b.Name == a.Name || b.Width == 0 || shape) continue;
+            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + height <= b.Top ||
                                b.Top + b.Height <= a.Top;
             EXPECT_TRUE(apart) << "covers " << b.Name;
         }
     }
-    // Between the last known flag and START, not touching either.
-    EXPECT_GT(Control(kMainWindow, "CheckBox6").Top, 304 + 17);
-    EXPECT_LT(Control(kMainWindow, "BitBtn4").Top + Control(kMainWindow, "BitBtn4").Height, 352);
+    EXPECT_TRUE(Control(kMainWindow, "CheckBox6").Visible);
+    EXPECT_TRUE(Control(kMainWindow, "BitBtn4").Visible);
+    EXPECT_TRUE(Control(kMainWindow, "BitBtn5").Visible);
+    EXPECT_FALSE(Control(kMainWindow, "Label26").Visible);
+    EXPECT_FALSE(Control(kMainWindow, "Label27").Visible);
+    EXPECT_EQ(Control(kMainWindow, "Label27").Kind, TKind::Link);
+    // The buttons of one column are as wide as each other.
+    EXPECT_EQ(Control(kMainWindow, "BitBtn4").Width, Control(kMainWindow, "BitBtn5").Width);
 }
 
 TEST(Layout, AboutWindow)

@@ -222,7 +222,7 @@ TEST_F(PixelsTest, LabelsKeepTheirColoursWhileAnotherWindowIsActive)
         }
         ++coloured;
     }
-    EXPECT_EQ(coloured, 27); // the eight of the pairs, SKUTECZNOŚĆ, twelve help lines, six check boxes
+    EXPECT_EQ(coloured, 28); // the eight of the pairs, SKUTECZNOŚĆ, twelve help lines, the lock line, six check boxes
     about.hide();
 }
 

@@ -117,8 +117,9 @@ TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
         {"CheckBox5", {8 + 24, 96 + 304}, {401, 17}, "Wiem jakie liczby oznaczają dane przedrostki"},
         {"BitBtn1", {8 + 24, 96 + 352}, {409, 33}, "  START"},
         {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
-        {"CheckBox6", {8 + 24, 96 + 328}, {249, 17}, "Pokazuj poprawną odpowiedź"},
-        {"BitBtn4", {8 + 288, 96 + 325}, {145, 25}, "Powtórka błędów"},
+        {"CheckBox6", {8 + 448, 96 + 216}, {233, 17}, "Pokazuj poprawną odpowiedź"},
+        {"BitBtn4", {8 + 448, 96 + 244}, {145, 25}, "Powtórka błędów"},
+        {"BitBtn5", {8 + 448, 96 + 276}, {145, 25}, "Karta wyniku"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

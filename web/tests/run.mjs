@@ -216,7 +216,7 @@ const kPlaces = [
   ['Panel1', 8, 96, 689, 409], ['SpinEdit1', 272, 172, 49, 28], ['CheckBox2', 32, 304, 225, 17],
   ['CheckBox4', 32, 368, 417, 17], ['BitBtn1', 32, 448, 409, 33], ['Button1', 448, 448, 233, 33],
   ['Gauge1', 544, 360, 145, 145], ['BitBtn2', 8, 480, 97, 25], ['BitBtn3', 8, 448, 97, 25],
-  ['CheckBox6', 32, 424, 249, 17], ['BitBtn4', 296, 421, 145, 25],
+  ['CheckBox6', 456, 312, 233, 17], ['BitBtn4', 456, 340, 145, 25], ['BitBtn5', 456, 372, 145, 25],
 ];
 
 test('start-up: the settings panel, count 10, nothing ticked, the round hidden', async (page) => {
