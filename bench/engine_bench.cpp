@@ -11,7 +11,9 @@ class NullWindow final : public IQuizWindow {
 public:
     bool commonOnly = false;
     int QuestionCount() const override { return 50; }
-    bool CheckBoxChecked(int number) const override { return number == 1 && commonOnly; }
+    bool CommonOnly() const override { return commonOnly; }
+    bool Known(TPrefixColumn) const override { return false; }
+    bool ShowRightAnswer() const override { return false; }
     void SetPanelVisible(bool) override {}
     void SetQuestionNumberText(const std::string& t) override { benchmark::DoNotOptimize(t.data()); }
     void SetQuestionNumberVisible(bool) override {}

@@ -133,7 +133,7 @@ int TQuiz::AnswerTop(int button) const
     return tops_[static_cast<std::size_t>(button - 1)];
 }
 
-bool TQuiz::KnownFlag(int column) const { return window_.CheckBoxChecked(column + 1); }
+bool TQuiz::KnownFlag(int column) const { return window_.Known(static_cast<TPrefixColumn>(column)); }
 
 bool TQuiz::AllKnown() const
 {
@@ -242,7 +242,7 @@ void TQuiz::RecordMistake(std::optional<std::string> pupilAnswer)
 
 void TQuiz::AfterMiss()
 {
-    if (window_.CheckBoxChecked(6) && correctRow_ != 0) {
+    if (window_.ShowRightAnswer() && correctRow_ != 0) {
         // The question counts as done now; its right answer stays on show until
         // the next click moves on.
         ++questionNo_;
@@ -370,7 +370,7 @@ void TQuiz::ShowRoundSummary()
     roundMistakes_.clear();
     roundAnswered_ = 0;
     const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
-    const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CheckBoxChecked(1), known);
+    const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CommonOnly(), known);
     lastFinishedRound_ = TFinishedRound{roundLength_, score_, s, lastRoundMistakes_};
     const TMessageResult answer =
         window_.ShowMessage(s.Message, s.OffersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
@@ -399,7 +399,7 @@ void TQuiz::NextQuestion()
     }
 
     window_.SetQuestionNumberText(" Numer zadania: " + std::to_string(questionNo_));
-    const bool commonOnly = window_.CheckBoxChecked(1);
+    const bool commonOnly = window_.CommonOnly();
     const int rowCount = RowCount(commonOnly);
 
     random_.Seed(clock_.MillisecondsSinceMidnight());

@@ -33,7 +33,7 @@ int Percent(int score, int questionCount);
 std::string Grade(int percent);
 std::string GradeRemark(int percent, int questionCount);
 std::string ScopeText(bool commonOnly);
-// known[0..3]: CheckBox2 (names) to CheckBox5 (numbers).
+// known[0..3]: whether names, symbols, exponents and numbers are known.
 std::string RangeText(const std::array<bool, 4>& known);
 TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known);
 
@@ -92,7 +92,7 @@ public:
     const std::optional<TFinishedRound>& LastFinishedRound() const { return lastFinishedRound_; }
 
 private:
-    bool KnownFlag(int column) const; // column 1..4 -> CheckBox2..5
+    bool KnownFlag(int column) const; // column 1..4
     bool AllKnown() const;
     void SetScore(int score);
     void Advance(); // steps shared by an answer and a skip

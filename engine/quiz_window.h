@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prefix_table.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,18 +19,25 @@ class IQuizWindow {
 public:
     virtual ~IQuizWindow() = default;
 
-    // The count field's value. The window brings it into 10..50 before START reads
-    // it; START alone reads it, and takes it into that range all the same.
+    // The round settings, read from the window whenever they are needed (the
+    // window hides them while a round runs, so they cannot change within one).
+    //
+    // How many questions a round has. The window brings it into 10..50 before
+    // START reads it; START alone reads it, and takes it into that range all the same.
     virtual int QuestionCount() const = 0;
-    // CheckBox1 (common prefixes only) to CheckBox5 (numbers known), and
-    // CheckBox6 (show the right answer after a miss).
-    virtual bool CheckBoxChecked(int number) const = 0;
+    // Whether only the ten commonly used prefixes are asked.
+    virtual bool CommonOnly() const = 0;
+    // Whether the pupil already knows that kind of text, so that it is never asked for.
+    virtual bool Known(TPrefixColumn column) const = 0;
+    // Whether a wrong answer or a skip shows the right answer until the next click.
+    virtual bool ShowRightAnswer() const = 0;
 
+    // The settings in view (and the round's controls out of use), or the round's controls.
     virtual void SetPanelVisible(bool visible) = 0;
-    // Label10, then Label9 with the same caption.
+    // The question's number, or how far a practice has come.
     virtual void SetQuestionNumberText(const std::string& text) = 0;
     virtual void SetQuestionNumberVisible(bool visible) = 0;
-    // Label7 and Label8.
+    // The question on show.
     virtual void SetQuestionText(const std::string& text) = 0;
 
     // Answer buttons, numbered 1 to 16.
@@ -38,12 +47,12 @@ public:
     // Marks answer button 1..16 as the right answer, or takes the mark away.
     virtual void SetAnswerMarked(int button, bool marked) = 0;
 
-    // The effectiveness gauge: range and progress (the score).
+    // The share of right answers: range and progress (the score).
     virtual void SetGauge(int minimum, int maximum, int progress) = 0;
-    // The gauge with its heading "SKUTECZNOŚĆ"; a practice of mistakes has no score.
+    // Whether the score is on show; a practice of mistakes has none.
     virtual void SetGaugeVisible(bool visible) = 0;
 
-    // BitBtn4, the practice of mistakes.
+    // Whether a practice of mistakes can be started.
     virtual void SetPracticeEnabled(bool enabled) = 0;
     // BitBtn5, the result card of the last finished round.
     virtual void SetCardEnabled(bool enabled) = 0;

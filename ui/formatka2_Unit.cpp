@@ -198,11 +198,13 @@ void TFormatka2::CreateLayout()
     BitBtn3 = button("BitBtn3");
     Button1 = button("Button1");
     BitBtn4 = button("BitBtn4");
+    BitBtn5 = button("BitBtn5");
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn3Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn4Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn5Click(); }); });
 }
 
 void TFormatka2::FormCreate()
@@ -260,6 +262,8 @@ void TFormatka2::Button1Click()
 
 void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
 
+void TFormatka2::BitBtn5Click() { quiz_.BitBtn5Click(); }
+
 void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
 int TFormatka2::QuestionCount() const { return SpinEdit1->Value(); }
@@ -268,6 +272,12 @@ bool TFormatka2::CheckBoxChecked(int number) const
 {
     return checkBoxes_.at(static_cast<std::size_t>(number - 1))->isChecked();
 }
+
+bool TFormatka2::CommonOnly() const { return CheckBoxChecked(1); }
+
+bool TFormatka2::Known(TPrefixColumn column) const { return CheckBoxChecked(static_cast<int>(column) + 1); }
+
+bool TFormatka2::ShowRightAnswer() const { return CheckBoxChecked(6); }
 
 void TFormatka2::SetPanelVisible(bool visible)
 {
@@ -319,6 +329,10 @@ void TFormatka2::SetGaugeVisible(bool visible)
 }
 
 void TFormatka2::SetPracticeEnabled(bool enabled) { BitBtn4->setEnabled(enabled); }
+
+void TFormatka2::SetCardEnabled(bool enabled) { BitBtn5->setEnabled(enabled); }
+
+void TFormatka2::PrintCard(const TFinishedRound& round) { cardPrinter_.Print(round, this); }
 
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {

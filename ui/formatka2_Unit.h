@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card_printout.h"
 #include "certificate.h"
 #include "controls.h"
 #include "quiz.h"
@@ -43,6 +44,7 @@ public:
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
     void BitBtn4Click(); // Powtórka błędów
+    void BitBtn5Click(); // Karta wyniku
     void AnswerClick(int button);
 
     // Where the certificate is printed: the system's default printer unless replaced.
@@ -50,6 +52,9 @@ public:
     {
         certificatePrinter_ = lumarek::TCertificatePrinter(std::move(lookup));
     }
+
+    // What asks where the result card is printed: the system's print dialog unless replaced.
+    void SetCardPrintDialog(lumarek::TPrintDialog dialog) { cardPrinter_ = lumarek::TCardPrinter(std::move(dialog)); }
 
     // What shows the message boxes and what prints the certificate; the real
     // ones unless replaced.
@@ -63,7 +68,10 @@ public:
 
     // lumarek::IQuizWindow
     int QuestionCount() const override;
-    bool CheckBoxChecked(int number) const override;
+    bool CommonOnly() const override;
+    bool Known(lumarek::TPrefixColumn column) const override;
+    bool ShowRightAnswer() const override;
+    bool CheckBoxChecked(int number) const;
     void SetPanelVisible(bool visible) override;
     void SetQuestionNumberText(const std::string& text) override;
     void SetQuestionNumberVisible(bool visible) override;
@@ -75,8 +83,8 @@ public:
     void SetGauge(int minimum, int maximum, int progress) override;
     void SetGaugeVisible(bool visible) override;
     void SetPracticeEnabled(bool enabled) override;
-    void SetCardEnabled(bool) override {}
-    void PrintCard(const lumarek::TFinishedRound&) override {}
+    void SetCardEnabled(bool enabled) override;
+    void PrintCard(const lumarek::TFinishedRound& round) override;
     lumarek::TMessageResult ShowMessage(const std::string& text, lumarek::TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
@@ -91,6 +99,7 @@ private:
     lumarek::TQuiz quiz_;
     QDialog* aboutWindow_ = nullptr;
     lumarek::TCertificatePrinter certificatePrinter_;
+    lumarek::TCardPrinter cardPrinter_;
 
     lumarek::TEmbossedPair heading_;      // Label1 under Label4
     lumarek::TEmbossedPair question_;     // Label7 under Label8
@@ -103,6 +112,7 @@ private:
     lumarek::TBitBtn* BitBtn3 = nullptr;
     lumarek::TBitBtn* Button1 = nullptr;
     lumarek::TBitBtn* BitBtn4 = nullptr;
+    lumarek::TBitBtn* BitBtn5 = nullptr;
     QLabel* gaugeHeading_ = nullptr; // Label2
     lumarek::TPanel* Panel1 = nullptr;
     lumarek::TSpinEdit* SpinEdit1 = nullptr;

@@ -251,10 +251,10 @@ public:
         std::free(text);
         return value;
     }
-    bool CheckBoxChecked(int number) const override
-    {
-        return js_checked(("CheckBox" + std::to_string(number)).c_str()) != 0;
-    }
+    bool CheckBoxChecked(int number) const { return js_checked(("CheckBox" + std::to_string(number)).c_str()) != 0; }
+    bool CommonOnly() const override { return CheckBoxChecked(1); }
+    bool Known(TPrefixColumn column) const override { return CheckBoxChecked(static_cast<int>(column) + 1); }
+    bool ShowRightAnswer() const override { return CheckBoxChecked(6); }
     void SetPanelVisible(bool visible) override
     {
         js_set_visible("Panel1", visible ? 1 : 0);

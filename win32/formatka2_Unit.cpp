@@ -283,6 +283,12 @@ bool TFormatka2::CheckBoxChecked(int number) const
     return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+bool TFormatka2::CommonOnly() const { return CheckBoxChecked(1); }
+
+bool TFormatka2::Known(TPrefixColumn column) const { return CheckBoxChecked(static_cast<int>(column) + 1); }
+
+bool TFormatka2::ShowRightAnswer() const { return CheckBoxChecked(6); }
+
 void TFormatka2::SetPanelVisible(bool visible)
 {
     HWND focused = GetFocus();

@@ -47,7 +47,10 @@ public:
 
     // IQuizWindow
     int QuestionCount() const override;
-    bool CheckBoxChecked(int number) const override;
+    bool CommonOnly() const override;
+    bool Known(TPrefixColumn column) const override;
+    bool ShowRightAnswer() const override;
+    bool CheckBoxChecked(int number) const;
     void SetPanelVisible(bool visible) override;
     void SetQuestionNumberText(const std::string& text) override;
     void SetQuestionNumberVisible(bool visible) override;

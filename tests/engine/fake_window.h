@@ -24,8 +24,9 @@ public:
     };
 
     int questionCount = 10;
-    std::array<bool, 6> checked{}; // [1..5]
-    bool showRightAnswer = false;  // CheckBox6
+    // [1]: common prefixes only; [2..5]: names, symbols, exponents, numbers known.
+    std::array<bool, 6> checked{};
+    bool showRightAnswer = false;
 
     bool panelVisible = true;
     bool numberVisible = false;
@@ -53,10 +54,9 @@ public:
     }
 
     int QuestionCount() const override { return questionCount; }
-    bool CheckBoxChecked(int number) const override
-    {
-        return number == 6 ? showRightAnswer : checked.at(static_cast<std::size_t>(number));
-    }
+    bool CommonOnly() const override { return checked[1]; }
+    bool Known(TPrefixColumn column) const override { return checked.at(static_cast<std::size_t>(column) + 1); }
+    bool ShowRightAnswer() const override { return showRightAnswer; }
     void SetPanelVisible(bool v) override { panelVisible = v; }
     void SetQuestionNumberText(const std::string& t) override { numberText = t; }
     void SetQuestionNumberVisible(bool v) override { numberVisible = v; }

@@ -13,6 +13,8 @@ lumarek_widget_tests(window_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_guard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_fonts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_learning_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_read_back.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_card_test.cpp
 )
 
 # The same tests on a screen scaled to 2: the ones about scaled screens run
