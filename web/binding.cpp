@@ -9,6 +9,7 @@
 #include "certificate_page.h"
 #include "layout.h"
 #include "quiz.h"
+#include "result_card.h"
 #include "rules.h"
 
 #include <emscripten/em_js.h>
@@ -62,6 +63,17 @@ EM_JS(int, js_today, (), {
 // A refused printout: 1 with its text in *message, 2 for an error without a text; 0 when printed.
 EM_JS(int, js_print_certificate, (const char* page, char** message), {
     const failure = Module.ui.printCertificate(JSON.parse(UTF8ToString(page)));
+    if (!failure) return 0;
+    if (failure.message === null) return 2;
+    HEAPU32[message >> 2] = allocateUTF8(failure.message);
+    return 1;
+});
+EM_JS(int, js_text_width, (int pixels, const char* text), {
+    return Module.ui.textWidth(pixels, UTF8ToString(text));
+});
+// The same for the result card.
+EM_JS(int, js_print_card, (const char* card, char** message), {
+    const failure = Module.ui.printCard(JSON.parse(UTF8ToString(card)));
     if (!failure) return 0;
     if (failure.message === null) return 2;
     HEAPU32[message >> 2] = allocateUTF8(failure.message);
@@ -302,8 +314,8 @@ public:
         js_set_visible("Label2", visible ? 1 : 0);
     }
     void SetPracticeEnabled(bool enabled) override { js_set_enabled("BitBtn4", enabled ? 1 : 0); }
-    void SetCardEnabled(bool) override {}
-    void PrintCard(const TFinishedRound&) override {}
+    void SetCardEnabled(bool enabled) override { js_set_enabled("BitBtn5", enabled ? 1 : 0); }
+    void PrintCard(const TFinishedRound& round) override;
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
     {
         return js_show_message(text.c_str(), buttons == TMessageButtons::OkCancel ? 1 : 0) != 0
@@ -347,6 +359,48 @@ void TWebWindow::PrintCertificate(const std::string& name, const std::string& gr
     json += "]}";
     char* failure = nullptr;
     switch (js_print_certificate(json.c_str(), &failure)) {
+    case 0:
+        return;
+    case 1: {
+        const std::string message(failure);
+        std::free(failure);
+        throw std::runtime_error(message);
+    }
+    default:
+        throw TUntoldError{};
+    }
+}
+
+void TWebWindow::PrintCard(const TFinishedRound& round)
+{
+    const int titlePixels = page::FontPixels(card::kTitlePointSize, kPagePixelsPerInch);
+    const int linePixels = page::FontPixels(card::kLinePointSize, kPagePixelsPerInch);
+    card::TCardMeasures measures;
+    measures.PageWidth = kPageWidth;
+    measures.PageHeight = kPageHeight;
+    measures.TitleHeight = js_text_height(titlePixels);
+    measures.LineHeight = js_text_height(linePixels);
+    measures.LineWidth = [linePixels](std::string_view text) {
+        return js_text_width(linePixels, std::string(text).c_str());
+    };
+    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"pages\":[";
+    bool firstPage = true;
+    for (const card::TCardPage& page : card::CardPages(round, PolishDate(js_today()), measures)) {
+        json += firstPage ? "[" : ",[";
+        firstPage = false;
+        bool firstLine = true;
+        for (const card::TCardLine& line : page) {
+            if (!firstLine) json += ',';
+            firstLine = false;
+            json += "{\"x\":" + Json(line.X) + ",\"y\":" + Json(line.Y) +
+                    ",\"pixels\":" + Json(line.Font == card::TFont::Title ? titlePixels : linePixels) +
+                    ",\"text\":" + Json(line.Text) + "}";
+        }
+        json += ']';
+    }
+    json += "]}";
+    char* failure = nullptr;
+    switch (js_print_card(json.c_str(), &failure)) {
     case 0:
         return;
     case 1: {
@@ -449,6 +503,8 @@ EMSCRIPTEN_KEEPALIVE void lmk_click(const char* name)
             quiz.BitBtn3Click();
         } else if (control == "BitBtn4") {
             quiz.BitBtn4Click();
+        } else if (control == "BitBtn5") {
+            quiz.BitBtn5Click();
         } else if (const auto answer = lumarek::layout::AnswerButtonNumber(control)) {
             quiz.AnswerClick(*answer);
         }

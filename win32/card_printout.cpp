@@ -81,30 +81,23 @@ TPrintDialog SystemPrintDialog()
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner;
         // The default printer's settings, on A4 paper.
-        dialog.Flags = PD_RETURNDEFAULT;
-        TGlobal mode, names;
-        if (PrintDlgW(&dialog)) {
-            mode.Get() = dialog.hDevMode;
-            names.Get() = dialog.hDevNames;
-            if (auto* settings = static_cast<DEVMODEW*>(GlobalLock(mode.Get()))) {
-                settings->dmPaperSize = DMPAPER_A4;
-                settings->dmFields |= DM_PAPERSIZE;
-                GlobalUnlock(mode.Get());
-            }
+        // With no default printer there is nothing to begin at: the same error as
+        // the certificate's, and no dialog.
+        dialog.Flags = PD_RETURNDEFAULT | PD_NOWARNING;
+        if (!PrintDlgW(&dialog)) throw std::runtime_error(page::kNoDefaultPrinter);
+        TGlobal mode(dialog.hDevMode), names(dialog.hDevNames);
+        if (auto* settings = static_cast<DEVMODEW*>(GlobalLock(mode.Get()))) {
+            settings->dmPaperSize = DMPAPER_A4;
+            settings->dmFields |= DM_PAPERSIZE;
+            GlobalUnlock(mode.Get());
         }
-        dialog.hDevMode = mode.Get();
-        dialog.hDevNames = names.Get();
-        dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+        dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
         dialog.hDC = nullptr;
         const BOOL chosen = PrintDlgW(&dialog);
         // The dialog may have put settings of its own in the handles.
         mode.Get() = dialog.hDevMode;
         names.Get() = dialog.hDevNames;
-        if (!chosen) {
-            // Cancel, or no printer at all: with no printer there is nothing to print on.
-            if (CommDlgExtendedError() == PDERR_NODEFAULTPRN) throw std::runtime_error(page::kNoDefaultPrinter);
-            return nullptr;
-        }
+        if (!chosen) return nullptr; // Cancel
         if (!dialog.hDC) throw std::runtime_error(page::kPrinterNotValid);
         return dialog.hDC;
     };

@@ -16,6 +16,8 @@ namespace lumarek::win32 {
 using TPrintDialog = std::function<HDC(HWND owner)>;
 
 // The system's print dialog (PrintDlg) at the default printer, on A4 paper.
+// Throws std::runtime_error("There is no default printer currently selected")
+// when there is none, as the certificate does.
 TPrintDialog SystemPrintDialog();
 
 // Draws the card's pages on a printer as one begun job: each page begun and ended here.

@@ -1,6 +1,7 @@
 #include "formatka2_Unit.h"
 
 #include "answer_mark.h"
+#include "card_printout.h"
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
@@ -347,6 +348,10 @@ void TFormatka2::SetGaugeVisible(bool visible)
 
 void TFormatka2::SetPracticeEnabled(bool enabled) { EnableWindow(Child("BitBtn4"), enabled); }
 
+void TFormatka2::SetCardEnabled(bool enabled) { EnableWindow(Child("BitBtn5"), enabled); }
+
+void TFormatka2::PrintCard(const TFinishedRound& round) { win32::PrintCard(window_, round); }
+
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {
     return ShowMessageBox(window_, text, buttons);
@@ -377,6 +382,8 @@ void TFormatka2::Button1Click()
 }
 
 void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
+
+void TFormatka2::BitBtn5Click() { quiz_.BitBtn5Click(); }
 
 void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
@@ -462,6 +469,8 @@ void TFormatka2::Command(HWND control, WORD code)
         BitBtn3Click();
     } else if (c->Name == "BitBtn4") {
         BitBtn4Click();
+    } else if (c->Name == "BitBtn5") {
+        BitBtn5Click();
     } else if (c->Name == "Button1") {
         Button1Click();
     } else if (const auto answer = layout::AnswerButtonNumber(c->Name)) {

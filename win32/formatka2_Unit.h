@@ -40,6 +40,7 @@ public:
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
     void BitBtn4Click(); // Powtórka błędów
+    void BitBtn5Click(); // Karta wyniku
     void AnswerClick(int button);
 
     // The controls that Tab visits, in its order.
@@ -62,8 +63,8 @@ public:
     void SetGauge(int minimum, int maximum, int progress) override;
     void SetGaugeVisible(bool visible) override;
     void SetPracticeEnabled(bool enabled) override;
-    void SetCardEnabled(bool) override {}
-    void PrintCard(const lumarek::TFinishedRound&) override {}
+    void SetCardEnabled(bool enabled) override;
+    void PrintCard(const TFinishedRound& round) override;
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
