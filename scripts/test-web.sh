@@ -3,8 +3,10 @@
 # headless Chromium and Firefox with the pinned puppeteer-core (web/tests, npm ci):
 # start-up, refusal, whole rounds, summaries, STOP and START, the count field, the
 # About window, the certificate printed to PDF and read back, accessibility, fonts,
-# small screens. Installs what it needs itself. Prints "N passed, N failed" and exits
-# non-zero on any failure.
+# small screens, one file an area (web/tests/*.test.mjs) on Node's own test runner,
+# after ESLint over web/lumarek.js and the tests.
+# Installs what it needs itself. Reports in TAP, closing with "# pass N" and "# fail N",
+# and exits non-zero on any failure.
 #
 #   scripts/test-web.sh          the tests
 #   scripts/test-web.sh bench    the benchmark instead: first paint and a click's repaint
@@ -37,5 +39,8 @@ cd web/tests
 if [ "${1:-}" = bench ]; then
   exec node bench.mjs "$page"
 fi
+# What ships of the page and its tests, linted with the pinned ESLint before the browsers.
+echo "== [web] ESLint $(node_modules/.bin/eslint --version) over web/lumarek.js and web/tests"
+(cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs lumarek.js tests)
 echo "== [web] tests in $(chromium --version 2>/dev/null | head -n 1) and $(firefox-esr --version 2>/dev/null | head -n 1)"
 node run.mjs "$page" "$key" "${LUMAREK_WEB_SHOTS:-}"

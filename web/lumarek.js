@@ -15,7 +15,7 @@ var Module = (function () {
   let busy = false;
   let openDialogs = 0;
 
-  function c(name) {
+  function c() {
     return Module.ccall.apply(null, arguments);
   }
 

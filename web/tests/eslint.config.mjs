@@ -1,0 +1,22 @@
+// ESLint for what ships of the page (web/lumarek.js) and for the page's tests, run by
+// scripts/test-web.sh from web/ before the browsers:
+//   tests/node_modules/.bin/eslint --config tests/eslint.config.mjs lumarek.js tests
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  { ignores: ['tests/node_modules/'] },
+  js.configs.recommended,
+  {
+    // The page's front end: a classic script that hands the engine its Module.
+    files: ['lumarek.js'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser } },
+    // The page keeps the catch binding (catch (e)) that browsers before 2018 need.
+    rules: { 'no-unused-vars': ['error', { caughtErrors: 'none' }] },
+  },
+  {
+    // The tests run in Node, and hand the pages they drive functions that run there.
+    files: ['tests/**/*.mjs'],
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
+  },
+];

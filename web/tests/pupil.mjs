@@ -1,0 +1,167 @@
+// The page driven as a pupil drives it, and read as a pupil reads it: the answer key
+// (from tests/support, through answer_key_json.cpp), the window's state in one look,
+// the message boxes, clicks and keys, and the checks the area files make.
+
+import fs from 'node:fs';
+
+export const key = JSON.parse(fs.readFileSync(process.env.LUMAREK_WEB_KEY, 'utf8'));
+// The front ends' shared table of cases (tests/support/parity_cases.h).
+export const parity = key.parity;
+
+// --- the answer key, read as a pupil reads a question
+
+export function readQuestion(question) {
+  for (let given = 1; given <= 4; ++given) {
+    const before = key.statedBefore[given - 1];
+    if (!question.startsWith(before)) continue;
+    for (let asked = 1; asked <= 4; ++asked) {
+      if (asked === given) continue;
+      const ending = key.statedAfter[given - 1] + key.askedEnding[asked - 1];
+      if (question.length < before.length + ending.length || !question.endsWith(ending)) continue;
+      const stated = question.slice(before.length, question.length - ending.length);
+      for (let row = 1; row <= 16; ++row) {
+        if (key.facts[row - 1][given - 1] === stated) {
+          return { row, given, asked, answer: key.facts[row - 1][asked - 1] };
+        }
+      }
+    }
+  }
+  return null;
+}
+
+// --- what the page shows
+
+export const sel = (name) => `#app [data-name="${name}"]`;
+
+export function shown(page, name) {
+  return page.evaluate((s) => {
+    const el = document.querySelector(s);
+    return !!el && (el.lumarekOuter || el).checkVisibility();
+  }, sel(name));
+}
+
+export function text(page, name) {
+  return page.evaluate((s) => document.querySelector(s).textContent, sel(name));
+}
+
+// The window's state in one look: what is shown, the texts, the gauge.
+export function state(page) {
+  return page.evaluate(() => {
+    const q = (n) => document.querySelector(`#app [data-name="${n}"]`);
+    const vis = (n) => (q(n).lumarekOuter || q(n)).checkVisibility();
+    const answers = [];
+    for (let b = 1; b <= 16; ++b) {
+      const el = q('ODP' + b);
+      answers.push({ b, shown: vis('ODP' + b), caption: el.textContent, top: parseInt(el.style.top, 10) });
+    }
+    return {
+      panel: vis('Panel1'), number: [q('Label9').textContent, q('Label10').textContent],
+      numberShown: vis('Label9') && vis('Label10'), question: [q('Label7').textContent, q('Label8').textContent],
+      gauge: Number(q('Gauge1').getAttribute('aria-valuenow')), gaugeText: q('Gauge1').getAttribute('aria-valuetext'),
+      answers, count: q('SpinEdit1').value, focus: document.activeElement && document.activeElement.dataset.name,
+    };
+  });
+}
+
+// The open message box, if any: caption, lines, buttons.
+export function dialog(page) {
+  return page.evaluate(() => {
+    const boxes = document.querySelectorAll('[role="alertdialog"]');
+    if (boxes.length === 0) return null;
+    const box = boxes[boxes.length - 1];
+    const caption = document.getElementById(box.getAttribute('aria-labelledby')).textContent;
+    const lines = [...document.getElementById(box.getAttribute('aria-describedby')).children].map((l) => l.textContent);
+    const buttons = [...box.querySelectorAll('.buttons button')].map((b) => b.textContent);
+    return { caption, lines, buttons, focus: document.activeElement.textContent, modal: box.getAttribute('aria-modal') };
+  });
+}
+
+export async function press(page, caption) {
+  await page.evaluate((c) => {
+    const boxes = document.querySelectorAll('[role="alertdialog"]');
+    [...boxes[boxes.length - 1].querySelectorAll('.buttons button')].find((b) => b.textContent === c).click();
+  }, caption);
+  await settle(page);
+}
+
+// Lets the page finish what a click began (the engine continues after a dialog closes).
+export async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+}
+
+export async function click(page, name) {
+  await page.click(sel(name));
+  await settle(page);
+}
+
+// A quick click through the element itself, for the many clicks of a round.
+export async function tap(page, name) {
+  await page.$eval(sel(name), (el) => el.click());
+  await settle(page);
+}
+
+// A key pressed and let go, with the page's own handling between.
+export async function pressKey(page, ctx, key) {
+  await page.keyboard.down(key);
+  await settle(page);
+  await page.keyboard.up(key);
+  await settle(page);
+}
+
+export async function tick(page, numbers) {
+  for (const n of numbers) await click(page, 'CheckBox' + n);
+}
+
+export async function setCount(page, value) {
+  await page.$eval(sel('SpinEdit1'), (el, v) => { el.value = v; }, String(value));
+}
+
+// Answers one question from its text: rightly, wrongly, or skips it.
+export async function answer(page, how) {
+  const s = await state(page);
+  if (how === 'skip') { await tap(page, 'BitBtn3'); return s; }
+  const q = readQuestion(s.question[1]);
+  if (!q) throw new Error(`not a question: "${s.question[1]}"`);
+  const shownAnswers = s.answers.filter((a) => a.shown);
+  const pick = how === 'right'
+    ? shownAnswers.find((a) => a.caption === q.answer)
+    : shownAnswers.find((a) => a.caption !== q.answer);
+  if (!pick) throw new Error(`no button for ${how} answer to "${s.question[1]}"`);
+  await tap(page, 'ODP' + pick.b);
+  return s;
+}
+
+// --- checks
+
+export class Failure extends Error {}
+export function check(ok, what) { if (!ok) throw new Failure(what); }
+export function same(actual, expected, what) {
+  const a = JSON.stringify(actual), e = JSON.stringify(expected);
+  if (a !== e) throw new Failure(`${what}: got ${a}, expected ${e}`);
+}
+
+// --- texts several areas look for
+
+export const kNumber = ' Numer zadania: ';
+export const kRefusal = ['Musi być', 'wyłączona przynajmniej jedna opcja!'];
+export const kOffer = 'Jeżeli chcesz wydrukować cenzurkę kliknij na klawisz "OK"';
+
+// The colour of a window pixel, from a screenshot of the page at scale 1.
+export async function pixels(page, points) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data, pts) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const app = document.getElementById('app').getBoundingClientRect();
+    return pts.map(([x, y]) => {
+      const d = g.getImageData(Math.round(app.left + x), Math.round(app.top + y), 1, 1).data;
+      return '#' + [d[0], d[1], d[2]].map((v) => v.toString(16).padStart(2, '0')).join('');
+    });
+  }, shot, points);
+}

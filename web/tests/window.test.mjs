@@ -1,0 +1,168 @@
+// The main window: what start-up shows, where the controls stand, what is drawn, the keyboard,
+// what a screen reader is given, a small screen, and nothing fetched or stored.
+// Run by run.mjs in each browser, through browsers.mjs.
+
+import { browserTests, pageUrl } from './browsers.mjs';
+import {
+  readQuestion, sel, state, press, settle, click, pressKey, tick, answer, check, same, kNumber, pixels,
+} from './pupil.mjs';
+
+const test = browserTests(import.meta.url);
+
+// Places in window pixels, from the layout table (panel controls plus the panel's 8, 96).
+const kPlaces = [
+  ['Panel1', 8, 96, 689, 409], ['SpinEdit1', 272, 172, 49, 28], ['CheckBox2', 32, 304, 225, 17],
+  ['CheckBox4', 32, 368, 417, 17], ['BitBtn1', 32, 448, 409, 33], ['Button1', 448, 448, 233, 33],
+  ['Gauge1', 544, 360, 145, 145], ['BitBtn2', 8, 480, 97, 25], ['BitBtn3', 8, 448, 97, 25],
+  ['CheckBox6', 456, 312, 233, 17], ['BitBtn4', 456, 340, 145, 25], ['BitBtn5', 456, 372, 145, 25],
+];
+
+test('start-up: the settings panel, count 10, nothing ticked, the round hidden', async (page) => {
+  const s = await state(page);
+  check(s.panel, 'the panel is shown');
+  same(s.count, '10', 'the count');
+  same(s.focus, 'SpinEdit1', 'the focus');
+  check(!s.numberShown, 'the question number is hidden');
+  check(s.answers.every((a) => !a.shown), 'the answer buttons are hidden');
+  for (let n = 1; n <= 6; ++n) {
+    same(await page.$eval(sel('CheckBox' + n), (el) => el.checked), false, `CheckBox${n}`);
+  }
+  same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), true, 'the practice before any round');
+  // The gauge's values before the first START, 22 of 56: 39 per cent; the panel covers it and STOP and DALEJ.
+  same(s.gauge, 39, 'the gauge');
+  for (const name of ['Gauge1', 'BitBtn2', 'BitBtn3', 'Label8']) {
+    const covered = await page.evaluate((s2) => {
+      const el = document.querySelector(s2);
+      const r = el.getBoundingClientRect();
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !el.contains(top) && !!top.closest('[data-name="Panel1"]');
+    }, sel(name));
+    check(covered, `${name} lies under the panel`);
+  }
+  same(await page.title(), 'Lumarek', 'the title');
+});
+
+test('every control where the layout table puts it', async (page) => {
+  const boxes = await page.evaluate((places) => {
+    const app = document.getElementById('app').getBoundingClientRect();
+    return places.map(([n]) => {
+      const el = document.querySelector(`#app [data-name="${n}"]`);
+      const r = (el.lumarekOuter || el).getBoundingClientRect();
+      return [n, Math.round(r.left - app.left), Math.round(r.top - app.top), Math.round(r.width), Math.round(r.height)];
+    });
+  }, kPlaces);
+  same(boxes, kPlaces, 'the places');
+  const names = await page.$$eval('#app [data-name]', (els) => els.map((e) => e.dataset.name));
+  for (const n of ['BitBtn1', 'BitBtn2', 'BitBtn3', 'Button1', 'SpinEdit1', 'Gauge1', 'Label8', 'Label10', 'Panel1',
+    'CheckBox1', 'CheckBox5', 'CheckBox6', 'BitBtn4', 'ODP1', 'ODP16']) {
+    check(names.includes(n), `a control named ${n}`);
+  }
+});
+
+test('drawing: the cross-hatch, the disc and the gauge\'s pie at 50 %', async (page) => {
+  await click(page, 'BitBtn1');
+  for (let i = 1; i <= 10; ++i) await answer(page, i <= 5 ? 'right' : 'wrong');
+  await press(page, 'OK');
+  // A new round: 0 %; answer 5 of the 10 rightly again and look before the summary.
+  for (let i = 1; i <= 5; ++i) await answer(page, 'right');
+  await answer(page, 'wrong');
+  same((await state(page)).gauge, 50, 'the gauge');
+  const points = [
+    [99, 3], [100, 5], [99, 5], [99, 4], [101, 5], // the hatch: lines at row 3 and column 4 of every 8 × 8 pixels
+    [600, 300], // the lower-right disc
+    [652, 452], [580, 452], [546, 362], // the gauge: the pie right of twelve o'clock, the rest, its square's corner
+  ];
+  same(await pixels(page, points), ['#e1e3dd', '#e1e3dd', '#ece9d8', '#ece9d8', '#ece9d8', '#eeecdd', '#d8d1ba', '#f1efe2', '#eeecdd'],
+    'the colours');
+}, { viewport: { width: 702, height: 513 } });
+
+test('keyboard: the Tab order, Enter and Space on buttons', async (page, ctx) => {
+  const order = [];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName));
+  }
+  // The practice's button, disabled before any round, is passed over.
+  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'BitBtn1', 'Button1'],
+    'the panel\'s order');
+  // Back to START and press it from the keyboard.
+  await page.focus(sel('BitBtn1'));
+  await pressKey(page, ctx, 'Enter');
+  same((await state(page)).panel, false, 'Enter pressed START');
+  const visits = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    visits.push(await page.evaluate(() => document.activeElement.dataset.name));
+  }
+  same(visits, ['BitBtn2', 'BitBtn3', 'ODP1', 'ODP2', 'ODP3'], 'STOP, DALEJ, then the answers by number');
+  await pressKey(page, ctx, ' ');
+  same((await state(page)).number[1], kNumber + 2, 'Space answered');
+  await page.keyboard.press('Escape');
+  same((await state(page)).panel, false, 'Esc does nothing');
+});
+
+test('accessibility: names of the controls, the gauge a progress bar with its per cent', async (page) => {
+  const snap = await page.accessibility.snapshot({ interestingOnly: true });
+  const nodes = [];
+  (function walk(n) { if (!n) return; nodes.push(n); (n.children || []).forEach(walk); })(snap);
+  const has = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+  for (const [role, name] of [['button', 'START'], ['button', 'O programie'],
+    ['checkbox', 'Tylko najczęściej używane przedrostki'], ['checkbox', 'Wiem jakie liczby oznaczają dane przedrostki'],
+    ['spinbutton', 'Z ilu pytań ma się składać runda?']]) {
+    check(has(role, name), `${role} "${name}"`);
+  }
+  await click(page, 'BitBtn1');
+  await answer(page, 'right');
+  const after = await page.accessibility.snapshot({ interestingOnly: true });
+  const all = [];
+  (function walk(n) { if (!n) return; all.push(n); (n.children || []).forEach(walk); })(after);
+  const gauge = all.find((n) => n.role === 'progressbar');
+  if (process.env.LUMAREK_WEB_DEBUG) console.log(JSON.stringify(gauge));
+  check(gauge, 'a progress bar');
+  same([gauge.name, gauge.value, gauge.valuemin, gauge.valuemax], ['SKUTECZNOŚĆ', 10, 0, 100], 'the gauge');
+  same(await page.$eval(sel('Gauge1'), (g) => g.getAttribute('aria-valuetext')), '10%', 'the gauge\'s text');
+  const s = await state(page);
+  for (const a of s.answers) check(all.find((n) => n.role === 'button' && n.name === a.caption), `answer "${a.caption}"`);
+  same(all.filter((n) => n.name === s.question[1]).length, 1, 'the question read once (the light copy left out)');
+  await tick(page, []);
+  for (let i = 0; i < 9; ++i) await answer(page, 'skip');
+  const box = (await page.accessibility.snapshot({ interestingOnly: true }));
+  const boxes = [];
+  (function walk(n) { if (!n) return; boxes.push(n); (n.children || []).forEach(walk); })(box);
+  check(boxes.find((n) => n.role === 'alertdialog' && n.name === 'Komunikat'), 'an alert dialog "Komunikat"');
+  check(boxes.find((n) => n.role === 'button' && n.name === 'OK'), 'its OK button');
+}, { only: 'chromium' });
+
+test('a small screen: the window scaled down as a whole, touch answers', async (page) => {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    return [Math.round(r.width), Math.round(r.height), Math.round(r.left), Math.round(r.top)];
+  });
+  // 400 × 300: the scale is 300 / 513, so 702 × 513 becomes 410.5 × 300, too wide: 400 / 702 it is,
+  // 400 × 292.3, centred in the height: (300 − 292.3) / 2 = 3.8, 3 px from the top.
+  same(box, [400, 292, 0, 3], 'the window fitted to 400 × 300');
+  await page.tap(sel('BitBtn1'));
+  await settle(page);
+  same((await state(page)).panel, false, 'a tap pressed START');
+  const s = await state(page);
+  const q = readQuestion(s.question[1]);
+  await page.tap(sel('ODP' + s.answers.find((a) => a.shown && a.caption === q.answer).b));
+  await settle(page);
+  same((await state(page)).gauge, 10, 'a tapped right answer counts');
+}, { viewport: { width: 400, height: 300, hasTouch: true, isMobile: true } });
+
+test('nothing fetched, nothing stored', async (page) => {
+  await click(page, 'BitBtn1');
+  for (let i = 0; i < 10; ++i) await answer(page, 'right');
+  await press(page, 'Anuluj');
+  const stored = await page.evaluate(() => {
+    let local = 0, session = 0;
+    try { local = localStorage.length; session = sessionStorage.length; } catch { /* not offered: nothing stored */ }
+    return [document.cookie, local, session];
+  });
+  same(stored, ['', 0, 0], 'cookies and storage');
+  const fetched = page.lumarekRequests.filter((u) => !u.startsWith('data:') && u !== pageUrl);
+  same(fetched, [], 'requests besides the page itself');
+});
+
+test.run();
