@@ -7,7 +7,6 @@
 #include "quiz.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,23 +24,33 @@ inline constexpr char kSkipped[] = "pominięte";
 
 enum class TFont : std::uint8_t { Title, Line };
 
-// One line of text: its top-left corner of the text cell and its font.
+// One line of text: the top-left corner of its text cell, its font and its page
+// (from 0).
 struct TCardLine {
     std::string Text;
     TFont Font = TFont::Line;
     int X = 0;
     int Y = 0;
+    int Page = 0;
     friend bool operator==(const TCardLine&, const TCardLine&) = default;
 };
-using TCardPage = std::vector<TCardLine>;
+
+// How wide a text is in the 11-point font, in the device's pixels.
+class ITextWidth {
+public:
+    virtual int LineWidth(std::string_view text) const = 0;
+
+protected:
+    ~ITextWidth() = default;
+};
 
 struct TCardMeasures {
     int PageWidth = 0;
     int PageHeight = 0;
     int TitleHeight = 0; // the height of the text in the 14-point font
     int LineHeight = 0;  // the height of the text in the 11-point font
-    // The width of a text in the 11-point font; when not given, no line is too long.
-    std::function<int(std::string_view)> LineWidth;
+    // The widths of the texts; when not given, no line is too long.
+    const ITextWidth* Widths = nullptr;
 };
 
 // The texts of the card in reading order, before they are placed and wrapped:
@@ -66,6 +75,9 @@ std::string PageNumberText(int page, int pages);
 // question): a group that does not fit begins the next page. A line too wide is
 // wrapped at its spaces, its continuation indented by a twenty-fifth of the
 // width, as is the answers' line under its question.
-std::vector<TCardPage> CardPages(const TFinishedRound& round, std::string_view dateText, const TCardMeasures& measures);
+// The lines page by page, each page's in reading order; never empty.
+std::vector<TCardLine> CardLines(const TFinishedRound& round, std::string_view dateText, const TCardMeasures& measures);
+// How many pages the lines fill.
+inline int PageCount(const std::vector<TCardLine>& lines) { return lines.empty() ? 0 : lines.back().Page + 1; }
 
 } // namespace lumarek::card

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -71,9 +72,17 @@ EM_JS(int, js_print_certificate, (const char* page, char** message), {
 EM_JS(int, js_text_width, (int pixels, const char* text), {
     return Module.ui.textWidth(pixels, UTF8ToString(text));
 });
-// The same for the result card.
-EM_JS(int, js_print_card, (const char* card, char** message), {
-    const failure = Module.ui.printCard(JSON.parse(UTF8ToString(card)));
+// The result card's print page, a line at a time, then printed as the certificate is.
+EM_JS(void, js_card_begin, (int width, int height), {
+    Module.ui.cardPage = { width: width, height: height, pages: [] };
+});
+EM_JS(void, js_card_line, (int page, int x, int y, int pixels, const char* text), {
+    const card = Module.ui.cardPage;
+    while (card.pages.length <= page) card.pages.push([]);
+    card.pages[page].push({ x: x, y: y, pixels: pixels, text: UTF8ToString(text) });
+});
+EM_JS(int, js_print_card, (char** message), {
+    const failure = Module.ui.printCard(Module.ui.cardPage);
     if (!failure) return 0;
     if (failure.message === null) return 2;
     HEAPU32[message >> 2] = allocateUTF8(failure.message);
@@ -228,18 +237,22 @@ std::string_view NamedBy(std::string_view name)
 
 std::string Controls(std::span<const layout::TControl> controls)
 {
+    // Appended piece by piece: a chain of temporaries costs the page much code.
     std::string out = "[";
+    const auto add = [&out](std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) out += part;
+    };
     for (const layout::TControl& c : controls) {
         if (out.size() > 1) out += ',';
-        out += "{\"name\":" + Json(c.Name) + ",\"kind\":" + Json(std::string_view(KindName(c.Kind))) +
-               ",\"parent\":" + Json(c.Parent) + ",\"left\":" + Json(c.Left) + ",\"top\":" + Json(c.Top) +
-               ",\"width\":" + Json(c.Width) + ",\"height\":" + Json(c.Height) + ",\"text\":" + Json(c.Text) +
-               ",\"font\":" + Font(c.Font) + ",\"colour\":" + Json(Colour(c.Colour)) +
-               ",\"hatch\":" + Json(c.Fill == layout::TFill::CrossHatch) + ",\"corner\":" + Json(c.Corner) +
-               ",\"opaque\":" + Json(c.Opaque) + ",\"visible\":" + Json(c.Visible) + ",\"enabled\":" + Json(c.Enabled) +
-               ",\"tab\":" + Json(c.TabOrder) + ",\"picture\":" + Json(std::string_view(PictureName(c.Picture))) +
-               ",\"stacking\":" + Json(c.Stacking) + ",\"windowed\":" + Json(layout::Windowed(c.Kind)) +
-               ",\"light\":" + Json(c.Emboss == layout::TEmboss::Light) + ",\"namedBy\":" + Json(NamedBy(c.Name)) + "}";
+        add({"{\"name\":", Json(c.Name), ",\"kind\":", Json(std::string_view(KindName(c.Kind))),
+             ",\"parent\":", Json(c.Parent), ",\"left\":", Json(c.Left), ",\"top\":", Json(c.Top),
+             ",\"width\":", Json(c.Width), ",\"height\":", Json(c.Height), ",\"text\":", Json(c.Text)});
+        add({",\"font\":", Font(c.Font), ",\"colour\":", Json(Colour(c.Colour)),
+             ",\"hatch\":", Json(c.Fill == layout::TFill::CrossHatch), ",\"corner\":", Json(c.Corner),
+             ",\"opaque\":", Json(c.Opaque), ",\"visible\":", Json(c.Visible), ",\"enabled\":", Json(c.Enabled)});
+        add({",\"tab\":", Json(c.TabOrder), ",\"picture\":", Json(std::string_view(PictureName(c.Picture))),
+             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)),
+             ",\"light\":", Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(NamedBy(c.Name)), "}"});
     }
     return out + "]";
 }
@@ -346,15 +359,19 @@ void TWebWindow::PrintCertificate(const std::string& name, const std::string& gr
     const int linePixels = page::FontPixels(kLinePointSize, kPagePixelsPerInch);
     const page::TPageLayout placed = page::PageLayout(kPageWidth, kPageHeight, js_text_height(linePixels));
     const auto texts = page::Texts(name, grade, scope, range, PolishDate(js_today()));
-    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"picture\":[" +
-                       Json(placed.Picture.Left) + "," + Json(placed.Picture.Top) + "," + Json(placed.Picture.Right) +
-                       "," + Json(placed.Picture.Bottom) + "],\"lines\":[";
+    // Appended piece by piece: a chain of temporaries costs the page much code.
+    std::string json;
+    const auto add = [&json](std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) json += part;
+    };
+    add({"{\"width\":", Json(kPageWidth), ",\"height\":", Json(kPageHeight), ",\"picture\":["});
+    add({Json(placed.Picture.Left), ",", Json(placed.Picture.Top), ",", Json(placed.Picture.Right), ",",
+         Json(placed.Picture.Bottom), "],\"lines\":["});
     for (int i = 0; i < kCertificateLines; ++i) {
         const auto& at = placed.LineTops[static_cast<std::size_t>(i)];
         if (i > 0) json += ',';
-        json += "{\"x\":" + Json(at.X) + ",\"y\":" + Json(at.Y) +
-                ",\"pixels\":" + Json(i == 0 ? namePixels : linePixels) +
-                ",\"text\":" + Json(texts[static_cast<std::size_t>(i)]) + "}";
+        add({"{\"x\":", Json(at.X), ",\"y\":", Json(at.Y), ",\"pixels\":", Json(i == 0 ? namePixels : linePixels),
+             ",\"text\":", Json(texts[static_cast<std::size_t>(i)]), "}"});
     }
     json += "]}";
     char* failure = nullptr;
@@ -371,36 +388,34 @@ void TWebWindow::PrintCertificate(const std::string& name, const std::string& gr
     }
 }
 
+// The widths of the card's text, as the page's fonts give them.
+class TPageWidths final : public card::ITextWidth {
+public:
+    explicit TPageWidths(int pixels) : pixels_(pixels) {}
+    int LineWidth(std::string_view text) const override { return js_text_width(pixels_, std::string(text).c_str()); }
+
+private:
+    int pixels_;
+};
+
 void TWebWindow::PrintCard(const TFinishedRound& round)
 {
     const int titlePixels = page::FontPixels(card::kTitlePointSize, kPagePixelsPerInch);
     const int linePixels = page::FontPixels(card::kLinePointSize, kPagePixelsPerInch);
+    const TPageWidths widths(linePixels);
     card::TCardMeasures measures;
     measures.PageWidth = kPageWidth;
     measures.PageHeight = kPageHeight;
     measures.TitleHeight = js_text_height(titlePixels);
     measures.LineHeight = js_text_height(linePixels);
-    measures.LineWidth = [linePixels](std::string_view text) {
-        return js_text_width(linePixels, std::string(text).c_str());
-    };
-    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"pages\":[";
-    bool firstPage = true;
-    for (const card::TCardPage& page : card::CardPages(round, PolishDate(js_today()), measures)) {
-        json += firstPage ? "[" : ",[";
-        firstPage = false;
-        bool firstLine = true;
-        for (const card::TCardLine& line : page) {
-            if (!firstLine) json += ',';
-            firstLine = false;
-            json += "{\"x\":" + Json(line.X) + ",\"y\":" + Json(line.Y) +
-                    ",\"pixels\":" + Json(line.Font == card::TFont::Title ? titlePixels : linePixels) +
-                    ",\"text\":" + Json(line.Text) + "}";
-        }
-        json += ']';
+    measures.Widths = &widths;
+    js_card_begin(kPageWidth, kPageHeight);
+    for (const card::TCardLine& line : card::CardLines(round, PolishDate(js_today()), measures)) {
+        js_card_line(line.Page, line.X, line.Y, line.Font == card::TFont::Title ? titlePixels : linePixels,
+                     line.Text.c_str());
     }
-    json += "]}";
     char* failure = nullptr;
-    switch (js_print_card(json.c_str(), &failure)) {
+    switch (js_print_card(&failure)) {
     case 0:
         return;
     case 1: {

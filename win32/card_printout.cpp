@@ -72,6 +72,24 @@ int TextHeight(HDC dc, HFONT font)
     return metrics.tmHeight;
 }
 
+class TLineWidths final : public card::ITextWidth {
+public:
+    TLineWidths(HDC dc, HFONT font) : dc_(dc), font_(font) {}
+    int LineWidth(std::string_view text) const override
+    {
+        const std::wstring wide = Wide(text);
+        HGDIOBJ old = SelectObject(dc_, font_);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        SelectObject(dc_, old);
+        return static_cast<int>(extent.cx);
+    }
+
+private:
+    HDC dc_;
+    HFONT font_;
+};
+
 } // namespace
 
 TPrintDialog SystemPrintDialog()
@@ -107,32 +125,28 @@ void DrawCard(HDC printer, const TFinishedRound& round, const std::wstring& date
 {
     HFONT titleFont = CertificateFont(printer, card::kTitlePointSize);
     HFONT lineFont = CertificateFont(printer, card::kLinePointSize);
+    const TLineWidths widths(printer, lineFont);
     card::TCardMeasures measures;
     measures.PageWidth = GetDeviceCaps(printer, HORZRES);
     measures.PageHeight = GetDeviceCaps(printer, VERTRES);
     measures.TitleHeight = TextHeight(printer, titleFont);
     measures.LineHeight = TextHeight(printer, lineFont);
-    measures.LineWidth = [printer, lineFont](std::string_view text) {
-        const std::wstring wide = Wide(text);
-        HGDIOBJ old = SelectObject(printer, lineFont);
-        SIZE extent{};
-        GetTextExtentPoint32W(printer, wide.c_str(), static_cast<int>(wide.size()), &extent);
-        SelectObject(printer, old);
-        return static_cast<int>(extent.cx);
-    };
+    measures.Widths = &widths;
 
     HGDIOBJ old = SelectObject(printer, lineFont);
-    for (const card::TCardPage& page : card::CardPages(round, Utf8(date), measures)) {
-        StartPage(printer);
-        SetBkMode(printer, TRANSPARENT);
-        SetTextAlign(printer, TA_TOP | TA_LEFT);
-        for (const card::TCardLine& line : page) {
-            SelectObject(printer, line.Font == card::TFont::Title ? titleFont : lineFont);
-            const std::wstring text = Wide(line.Text);
-            TextOutW(printer, line.X, line.Y, text.c_str(), static_cast<int>(text.size()));
+    int page = -1;
+    for (const card::TCardLine& line : card::CardLines(round, Utf8(date), measures)) {
+        for (; page < line.Page; ++page) {
+            if (page >= 0) EndPage(printer);
+            StartPage(printer);
+            SetBkMode(printer, TRANSPARENT);
+            SetTextAlign(printer, TA_TOP | TA_LEFT);
         }
-        EndPage(printer);
+        SelectObject(printer, line.Font == card::TFont::Title ? titleFont : lineFont);
+        const std::wstring text = Wide(line.Text);
+        TextOutW(printer, line.X, line.Y, text.c_str(), static_cast<int>(text.size()));
     }
+    if (page >= 0) EndPage(printer);
     SelectObject(printer, old);
     DeleteObject(titleFont);
     DeleteObject(lineFont);

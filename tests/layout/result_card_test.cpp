@@ -13,7 +13,7 @@ namespace lumarek::card {
 inline void PrintTo(const TCardLine& line, std::ostream* out)
 {
     *out << "{\"" << line.Text << "\", " << (line.Font == TFont::Title ? "title" : "line") << ", " << line.X << ", "
-         << line.Y << "}";
+         << line.Y << ", page " << line.Page << "}";
 }
 } // namespace lumarek::card
 
@@ -59,22 +59,22 @@ TEST(ResultCard, ALongListRunsOntoMorePagesAtTheSameSize)
     const card::TCardMeasures a4{4960, 7016, 134, 105, nullptr};
     for (const TCardRound& r : kCardRounds) {
         SCOPED_TRACE(r.label);
-        const auto pages = card::CardPages(RoundOf(r), "17.12.2026", a4);
-        ASSERT_EQ(pages.size(), static_cast<std::size_t>(r.pages));
-        std::size_t lines = 0;
-        for (const auto& page : pages) {
-            lines += page.size();
-            for (const TCardLine& line : page) {
-                EXPECT_GE(line.Y, 7016 / 16) << line.Text;
-                EXPECT_LE(line.Y + 105, 7016) << line.Text;
-                EXPECT_EQ(line.Font == TFont::Title, line.Text == "Lumarek – karta wyniku");
-            }
+        const auto lines = card::CardLines(RoundOf(r), "17.12.2026", a4);
+        ASSERT_EQ(card::PageCount(lines), r.pages);
+        int page = 0;
+        for (const TCardLine& line : lines) {
+            EXPECT_GE(line.Y, 7016 / 16) << line.Text;
+            EXPECT_LE(line.Y + 105, 7016) << line.Text;
+            EXPECT_EQ(line.Font == TFont::Title, line.Text == "Lumarek – karta wyniku");
+            // Page by page.
+            EXPECT_TRUE(line.Page == page || line.Page == page + 1) << line.Text;
+            page = line.Page;
         }
         // Every text once, and a page number on each page of a longer card.
-        const std::size_t numbers = r.pages > 1 ? pages.size() : 0;
-        EXPECT_EQ(lines, card::CardTexts(RoundOf(r), "17.12.2026").size() + numbers);
+        const std::size_t numbers = r.pages > 1 ? static_cast<std::size_t>(r.pages) : 0;
+        EXPECT_EQ(lines.size(), card::CardTexts(RoundOf(r), "17.12.2026").size() + numbers);
         if (r.pages > 1) {
-            EXPECT_EQ(pages.back().back().Text, "Strona 2 z 2");
+            EXPECT_EQ(lines.back().Text, "Strona 2 z 2");
         }
     }
 }
@@ -94,34 +94,40 @@ TEST(ResultCard, PlacesEachLineAndBreaksThePageBeforeAGroupThatDoesNotFit)
     m.RightAnswer = "kilo";
     m.PupilAnswer = "mega";
     round.Mistakes.push_back(m);
-    const auto pages = card::CardPages(round, "1.2.2027", {1000, 1600, 100, 100, nullptr});
+    const auto lines = card::CardLines(round, "1.2.2027", {1000, 1600, 100, 100, nullptr});
 
-    const std::vector<std::vector<TCardLine>> expected{
-        {
-            {"Lumarek – karta wyniku", TFont::Title, 100, 100},
-            {"Data: 1.2.2027", TFont::Line, 100, 230},
-            {"Imię i nazwisko: ……", TFont::Line, 100, 360},
-            {"Liczba pytań: 10", TFont::Line, 100, 555},
-            {"Pytania o wszystkie przedrostki", TFont::Line, 100, 685},
-            {"Zakres: Wszystko", TFont::Line, 100, 815},
-            // The result's four lines would end at 1010 + 3 × 130 + 100 = 1500.
-            {"Strona 1 z 2", TFont::Line, 100, 1500},
-        },
-        {
-            {"Poprawne odpowiedzi: 9 z 10", TFont::Line, 100, 100},
-            {"Twoja skuteczność to: 90 %", TFont::Line, 100, 230},
-            {"Uzyskana ocena: bardzo dobry", TFont::Line, 100, 360},
-            {"Bardzo dobrze zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do "
-             "minimum 20.",
-             TFont::Line, 100, 490},
-            {"Błędne odpowiedzi i pominięte pytania:", TFont::Line, 100, 685},
-            {"Pytanie 4: Symbol \"k\" to przedrostek o następującej nazwie:", TFont::Line, 100, 815},
-            {"Twoja odpowiedź: mega; poprawna odpowiedź: kilo", TFont::Line, 140, 945},
-            {"Strona 2 z 2", TFont::Line, 100, 1500},
-        },
+    const std::vector<TCardLine> expected{
+        {"Lumarek – karta wyniku", TFont::Title, 100, 100, 0},
+        {"Data: 1.2.2027", TFont::Line, 100, 230, 0},
+        {"Imię i nazwisko: ……", TFont::Line, 100, 360, 0},
+        {"Liczba pytań: 10", TFont::Line, 100, 555, 0},
+        {"Pytania o wszystkie przedrostki", TFont::Line, 100, 685, 0},
+        {"Zakres: Wszystko", TFont::Line, 100, 815, 0},
+        // The result's four lines would end at 1010 + 3 × 130 + 100 = 1500.
+        {"Strona 1 z 2", TFont::Line, 100, 1500, 0},
+        {"Poprawne odpowiedzi: 9 z 10", TFont::Line, 100, 100, 1},
+        {"Twoja skuteczność to: 90 %", TFont::Line, 100, 230, 1},
+        {"Uzyskana ocena: bardzo dobry", TFont::Line, 100, 360, 1},
+        {"Bardzo dobrze zapamiętałeś przedrostki, jednak aby być pewnym swojej wiedzy zwiększ liczbę pytań do "
+         "minimum 20.",
+         TFont::Line, 100, 490, 1},
+        {"Błędne odpowiedzi i pominięte pytania:", TFont::Line, 100, 685, 1},
+        {"Pytanie 4: Symbol \"k\" to przedrostek o następującej nazwie:", TFont::Line, 100, 815, 1},
+        {"Twoja odpowiedź: mega; poprawna odpowiedź: kilo", TFont::Line, 140, 945, 1},
+        {"Strona 2 z 2", TFont::Line, 100, 1500, 1},
     };
-    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(lines, expected);
 }
+
+class TenPerByte final : public card::ITextWidth {
+public:
+    int LineWidth(std::string_view text) const override { return static_cast<int>(text.size()) * 10; }
+};
+
+class TooWide final : public card::ITextWidth {
+public:
+    int LineWidth(std::string_view) const override { return 100000; }
+};
 
 TEST(ResultCard, WrapsALineTooWideAtItsSpacesButNeverInsideANumber)
 {
@@ -135,12 +141,12 @@ TEST(ResultCard, WrapsALineTooWideAtItsSpacesButNeverInsideANumber)
     m.RightAnswer = "1 000 000 000 000 000 000";
     m.PupilAnswer = "0,000 000 000 000 000 001";
     round.Mistakes.push_back(m);
-    const card::TCardMeasures measures{1000, 16000, 100, 100,
-                                       [](std::string_view text) { return static_cast<int>(text.size()) * 10; }};
-    const auto pages = card::CardPages(round, "1.2.2027", measures);
-    ASSERT_EQ(pages.size(), 1u);
+    const TenPerByte widths;
+    const card::TCardMeasures measures{1000, 16000, 100, 100, &widths};
+    const auto lines = card::CardLines(round, "1.2.2027", measures);
+    ASSERT_EQ(card::PageCount(lines), 1);
     std::vector<std::pair<std::string, int>> tail;
-    for (auto it = pages[0].end() - 4; it != pages[0].end(); ++it) tail.emplace_back(it->Text, it->X);
+    for (auto it = lines.end() - 4; it != lines.end(); ++it) tail.emplace_back(it->Text, it->X);
     // The question is 88 bytes, the answers' line 91: each is cut where the next
     // word would pass its room, the number after "poprawna odpowiedź:" whole.
     const std::vector<std::pair<std::string, int>> expected{
@@ -156,16 +162,16 @@ TEST(ResultCard, BadMeasuresEndWithEveryLinePlaced)
 {
     const TFinishedRound round = RoundOf(kCardRounds[3]);
     const std::size_t texts = card::CardTexts(round, "x").size();
+    const TooWide tooWide;
     const card::TCardMeasures kBad[] = {{0, 0, 0, 0, nullptr},
                                         {100, 100, 500, 500, nullptr},
                                         {-10, -10, -1, -1, nullptr},
-                                        {1000, 1600, 100, 100, [](std::string_view) { return 100000; }}};
+                                        {1000, 1600, 100, 100, &tooWide}};
     for (const auto& measures : kBad) {
-        std::size_t lines = 0;
-        const auto pages = card::CardPages(round, "x", measures);
-        for (const auto& page : pages) lines += page.size();
-        const std::size_t numbers = pages.size() > 1 ? pages.size() : 0;
-        EXPECT_GE(lines, texts + numbers);
+        const auto lines = card::CardLines(round, "x", measures);
+        const int pages = card::PageCount(lines);
+        const std::size_t numbers = pages > 1 ? static_cast<std::size_t>(pages) : 0;
+        EXPECT_GE(lines.size(), texts + numbers);
     }
 }
 

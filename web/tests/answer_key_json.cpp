@@ -1,9 +1,11 @@
-// Writes the tests' answer key (tests/support/answer_key.h) and the front ends'
-// table of cases (tests/support/parity_cases.h) as JSON, so that the page's tests
+// Writes the tests' answer key (tests/support/answer_key.h), the front ends'
+// table of cases (tests/support/parity_cases.h) and the result card's rounds
+// (tests/support/card_rounds.h) as JSON, so that the page's tests
 // read a question with the very key the desktop's tests use and run the very
 // cases the desktop's windows run.
 
 #include "answer_key.h"
+#include "card_rounds.h"
 #include "parity_cases.h"
 
 #include <cstdio>
@@ -123,6 +125,20 @@ int main()
     Table("errors", kErrorCases,
           [&](const TErrorCase& c) { Field("message", c.message), comma(), Field("shown", c.shown); });
     Table("titles", kTitleCases, [&](const TTitleCase& c) { Field("path", c.path), comma(), Field("title", c.title); });
-    std::printf("}}\n");
+    std::putchar('}');
+    const auto text = [](const char* name, std::string_view value) {
+        std::printf("\"%s\":", name);
+        Text(value);
+    };
+    Table("cardRounds", kCardRounds, [&](const TCardRound& r) {
+        text("label", r.label), comma(), Int("questions", r.questions), comma();
+        Int("commonOnly", r.commonOnly ? 1 : 0), comma();
+        std::printf("\"known\":[%d,%d,%d,%d]", r.known[0], r.known[1], r.known[2], r.known[3]), comma();
+        text("acts", r.acts), comma(), text("rightOfAll", r.rightOfAll), comma(), text("percent", r.percent), comma();
+        text("grade", r.grade), comma(), text("remark", r.remark), comma(), text("scope", r.scope), comma();
+        text("range", r.range), comma(), Int("offersCertificate", r.offersCertificate ? 1 : 0), comma();
+        Int("pages", r.pages);
+    });
+    std::printf("}\n");
     return 0;
 }
