@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "message_box.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
@@ -12,7 +13,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +88,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const L::TControl& control, const QPale
 TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      quiz_(*this, random, clock)
+      table_(*this, random, clock)
 {
     const L::TWindow& layout = L::MainWindow();
     setObjectName(LayoutText(layout.Name));
@@ -113,8 +115,10 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
 
 void TFormatka2::CreateLayout()
 {
-    std::map<std::string_view, QLabel*> labels;
-    for (const L::TControl& control : L::MainWindowControls()) {
+    const auto controls = L::MainWindowControls();
+    widgets_.assign(controls.size(), nullptr);
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const L::TControl& control = controls[row];
         QWidget* parent = control.Parent == L::kPanel ? static_cast<QWidget*>(Panel1) : this;
         QWidget* made = nullptr;
         switch (control.Kind) {
@@ -135,12 +139,11 @@ void TFormatka2::CreateLayout()
         }
         case L::TKind::Label:
         case L::TKind::Link:
-            made = labels[control.Name] = MakeLabel(parent, control, palette());
+            made = MakeLabel(parent, control, palette());
             break;
         case L::TKind::Gauge:
             made = Gauge1 = Named(new TGauge(parent), control);
             Gauge1->setGeometry(Box(control));
-            Gauge1->SetValues(0, quiz_.GaugeMax(), quiz_.Score());
             break;
         case L::TKind::Bevel:
             made = Named(new TBevel(parent), control);
@@ -156,6 +159,7 @@ void TFormatka2::CreateLayout()
             if (control.Picture == L::TPicture::Start) {
                 button->SetGlyph(KeyedPicture(QStringLiteral(":/start.png")), QSize(17, 16));
             }
+            Route(button, row);
             made = button;
             break;
         }
@@ -172,53 +176,42 @@ void TFormatka2::CreateLayout()
             break;
         }
         if (!made) continue;
+        widgets_[row] = made;
         if (!control.Visible) made->hide();
         if (!control.Enabled) made->setEnabled(false);
     }
 
-    // Each dark copy of an embossed text, with the light copy the table pairs it with.
-    const auto pair = [&labels](std::string_view dark) {
-        return TEmbossedPair(labels.at(L::Control(L::kMainWindow, dark).Partner), labels.at(dark));
+    const auto label = [this](std::string_view name) {
+        return static_cast<QLabel*>(Widget(L::Control(L::kMainWindow, name)));
     };
-    heading_ = pair("Label4");
-    question_ = pair("Label8");
-    number_ = pair("Label10");
-    panelHeading_ = pair("Label6");
-    gaugeHeading_ = labels.at("Label2");
-    Gauge1->setAccessibleName(gaugeHeading_->text());
-    SpinEdit1->setAccessibleName(labels.at("Label3")->text());
-    labels.at("Label3")->setBuddy(SpinEdit1);
-    for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
-        checkBoxes_[i] = Panel1->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1));
+    for (const L::TControl& control : controls) {
+        // Each dark copy of an embossed text, with the light copy the table pairs it with.
+        if (control.Emboss == L::TEmboss::Dark) pairs_.emplace_back(label(control.Partner), label(control.Name));
     }
-
-    const auto button = [this](const char* name) { return findChild<TBitBtn*>(QLatin1String(name)); };
-    BitBtn1 = button("BitBtn1");
-    BitBtn2 = button("BitBtn2");
-    BitBtn3 = button("BitBtn3");
-    Button1 = button("Button1");
-    BitBtn4 = button("BitBtn4");
-    BitBtn5 = button("BitBtn5");
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn3Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn4Click(); }); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn5Click(); }); });
+    Gauge1->setAccessibleName(label(L::NamedBy("Gauge1"))->text());
+    QLabel* countName = label(L::NamedBy("SpinEdit1"));
+    SpinEdit1->setAccessibleName(countName->text());
+    countName->setBuddy(SpinEdit1);
 }
 
 void TFormatka2::FormCreate()
 {
-    quiz_.FormCreate();
     // Made after the layout, so they lie above the panel.
     for (int b = 1; b <= kAnswerButtons; ++b) {
         const L::TControl& control = L::Control(L::kMainWindow, L::AnswerButtonName(b));
         auto* button = Named(new TODP(this, QString()), control);
         button->setGeometry(Box(control));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, b] { Guarded([this, b] { AnswerClick(b); }); });
-        answerButtons_[static_cast<std::size_t>(b - 1)] = button;
+        const std::size_t row = L::MainWindowRow(control);
+        Route(button, row);
+        widgets_[row] = answerButtons_[static_cast<std::size_t>(b - 1)] = button;
     }
+    table_.FormCreate();
+}
+
+void TFormatka2::Route(QAbstractButton* button, std::size_t row)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, row] { Guarded([this, row] { table_.Click(row); }); });
 }
 
 void TFormatka2::SetTabOrder()
@@ -244,95 +237,90 @@ void TFormatka2::Guarded(const std::function<void()>& handler)
     }
 }
 
-void TFormatka2::BitBtn1Click()
+void TFormatka2::BitBtn1Click() { table_.BitBtn1Click(); }
+
+void TFormatka2::BitBtn2Click() { table_.BitBtn2Click(); }
+
+void TFormatka2::BitBtn3Click() { table_.BitBtn3Click(); }
+
+void TFormatka2::Button1Click() { table_.Button1Click(); }
+
+void TFormatka2::BitBtn4Click() { table_.BitBtn4Click(); }
+
+void TFormatka2::AnswerClick(int button) { table_.AnswerClick(button); }
+
+// --- The controls, for the shared window
+
+QWidget* TFormatka2::Widget(const L::TControl& control) const
 {
-    // Leaving the count field brings it into range; a click need not have moved the focus.
-    SpinEdit1->Correct();
-    quiz_.BitBtn1Click();
+    QWidget* widget = widgets_.at(L::MainWindowRow(control));
+    if (!widget) throw std::out_of_range("no widget for " + std::string(control.Name));
+    return widget;
 }
 
-void TFormatka2::BitBtn2Click() { quiz_.BitBtn2Click(); }
-
-void TFormatka2::BitBtn3Click() { quiz_.BitBtn3Click(); }
-
-void TFormatka2::Button1Click()
+void TFormatka2::SetText(const L::TControl& control, const std::string& text)
 {
-    if (aboutWindow_) aboutWindow_->exec();
-}
-
-void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
-
-void TFormatka2::BitBtn5Click() { quiz_.BitBtn5Click(); }
-
-void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
-
-int TFormatka2::QuestionCount() const { return SpinEdit1->Value(); }
-
-bool TFormatka2::CheckBoxChecked(int number) const
-{
-    return checkBoxes_.at(static_cast<std::size_t>(number - 1))->isChecked();
-}
-
-bool TFormatka2::CommonOnly() const { return CheckBoxChecked(1); }
-
-bool TFormatka2::Known(TPrefixColumn column) const { return CheckBoxChecked(static_cast<int>(column) + 1); }
-
-bool TFormatka2::ShowRightAnswer() const { return CheckBoxChecked(6); }
-
-void TFormatka2::SetPanelVisible(bool visible)
-{
-    QWidget* focused = focusWidget();
-    if (visible) {
-        // The controls of a round are about to become unreachable: the focus
-        // goes back to the start of the settings.
-        Panel1->setEnabled(true);
-        Panel1->show();
-        if (!focused || !Panel1->isAncestorOf(focused)) SpinEdit1->setFocus(Qt::OtherFocusReason);
+    const QString caption = QString::fromStdString(text);
+    QWidget* widget = Widget(control);
+    if (control.Kind == L::TKind::Label || control.Kind == L::TKind::Link) {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(caption);
+        label->resize(label->sizeHint());
     } else {
-        // Hiding the panel must not pass its focus on to a control of the round.
-        if (focused && Panel1->isAncestorOf(focused)) setFocus(Qt::OtherFocusReason);
-        Panel1->hide();
-        // While a round runs nothing under the panel can be changed, by any means.
-        Panel1->setEnabled(false);
+        static_cast<QAbstractButton*>(widget)->setText(caption);
     }
-    BitBtn2->setEnabled(!visible);
-    BitBtn3->setEnabled(!visible);
 }
 
-void TFormatka2::SetQuestionNumberText(const std::string& text) { number_.SetText(QString::fromStdString(text)); }
+void TFormatka2::SetVisible(const L::TControl& control, bool visible) { Widget(control)->setVisible(visible); }
 
-void TFormatka2::SetQuestionNumberVisible(bool visible) { number_.SetVisible(visible); }
+void TFormatka2::SetEnabled(const L::TControl& control, bool enabled) { Widget(control)->setEnabled(enabled); }
 
-void TFormatka2::SetQuestionText(const std::string& text) { question_.SetText(QString::fromStdString(text)); }
-
-void TFormatka2::SetAnswerCaption(int button, const std::string& caption)
+void TFormatka2::SetTop(const L::TControl& control, int top)
 {
-    AnswerButton(button)->setText(QString::fromStdString(caption));
+    QWidget* widget = Widget(control);
+    widget->move(widget->x(), top);
 }
 
-void TFormatka2::SetAnswerVisible(int button, bool visible) { AnswerButton(button)->setVisible(visible); }
-
-void TFormatka2::SetAnswerTop(int button, int top)
+void TFormatka2::SetMarked(const L::TControl& control, bool marked)
 {
-    TODP* b = AnswerButton(button);
-    b->move(b->x(), top);
+    SetAnswerMark(static_cast<QPushButton*>(Widget(control)), marked);
 }
 
-void TFormatka2::SetAnswerMarked(int button, bool marked) { SetAnswerMark(AnswerButton(button), marked); }
+bool TFormatka2::Checked(const L::TControl& control) const
+{
+    return static_cast<QAbstractButton*>(Widget(control))->isChecked();
+}
+
+void TFormatka2::SetChecked(const L::TControl& control, bool checked)
+{
+    static_cast<QAbstractButton*>(Widget(control))->setChecked(checked);
+}
+
+int TFormatka2::Count() const { return SpinEdit1->Value(); }
+
+void TFormatka2::SetCount(int value)
+{
+    if (SpinEdit1->text() != QString::number(value)) SpinEdit1->SetValue(value);
+}
 
 void TFormatka2::SetGauge(int minimum, int maximum, int progress) { Gauge1->SetValues(minimum, maximum, progress); }
 
-void TFormatka2::SetGaugeVisible(bool visible)
+void TFormatka2::PanelReach(bool reachable)
 {
-    Gauge1->setVisible(visible);
-    gaugeHeading_->setVisible(visible);
+    QWidget* focused = focusWidget();
+    const bool focusOnPanel = focused && Panel1->isAncestorOf(focused);
+    if (reachable) {
+        Panel1->setEnabled(true);
+        // The controls of a round are out of reach now: the focus goes back to
+        // the start of the settings.
+        if (!focusOnPanel) SpinEdit1->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Hiding the panel must not pass its focus on to a control of the round.
+        if (focusOnPanel) setFocus(Qt::OtherFocusReason);
+        // While a round runs nothing under the panel can be changed, by any means.
+        Panel1->setEnabled(false);
+    }
 }
-
-void TFormatka2::SetPracticeEnabled(bool enabled) { BitBtn4->setEnabled(enabled); }
-
-void TFormatka2::SetCardEnabled(bool enabled) { BitBtn5->setEnabled(enabled); }
-
-void TFormatka2::PrintCard(const TFinishedRound& round) { cardPrinter_.Print(round, this); }
 
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {
@@ -352,4 +340,11 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     } else {
         certificatePrinter_.Print(picture, q(name), q(grade), q(scope), q(range));
     }
+}
+
+void TFormatka2::PrintCard(const TFinishedRound& round) { cardPrinter_.Print(round, this); }
+
+void TFormatka2::ShowAbout()
+{
+    if (aboutWindow_) aboutWindow_->exec();
 }

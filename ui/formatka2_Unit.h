@@ -6,14 +6,17 @@
 #include "quiz.h"
 #include "quiz_window.h"
 #include "random_source.h"
+#include "table_port.h"
+#include "table_window.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QDialog;
 
@@ -25,8 +28,9 @@ public:
 };
 
 // The main window: the settings panel, the question, the answer buttons, the
-// gauge of the score and the STOP and DALEJ buttons.
-class TFormatka2 : public QWidget, public lumarek::IQuizWindow {
+// gauge of the score and the STOP and DALEJ buttons. The shared main window
+// drives it through its controls, by their rows in the layout table.
+class TFormatka2 : public QWidget, private lumarek::ITablePort {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 702;
@@ -44,7 +48,6 @@ public:
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
     void BitBtn4Click(); // Powtórka błędów
-    void BitBtn5Click(); // Karta wyniku
     void AnswerClick(int button);
 
     // Where the certificate is printed: the system's default printer unless replaced.
@@ -63,59 +66,49 @@ public:
                        const QString& range)>
         CertificatePrinter;
 
-    const lumarek::TQuiz& Quiz() const { return quiz_; }
+    const lumarek::TQuiz& Quiz() const { return table_.Quiz(); }
+    lumarek::TTableWindow& Table() { return table_; }
     TODP* AnswerButton(int button) const { return answerButtons_.at(static_cast<std::size_t>(button - 1)); }
 
-    // lumarek::IQuizWindow
-    int QuestionCount() const override;
-    bool CommonOnly() const override;
-    bool Known(lumarek::TPrefixColumn column) const override;
-    bool ShowRightAnswer() const override;
-    bool CheckBoxChecked(int number) const;
-    void SetPanelVisible(bool visible) override;
-    void SetQuestionNumberText(const std::string& text) override;
-    void SetQuestionNumberVisible(bool visible) override;
-    void SetQuestionText(const std::string& text) override;
-    void SetAnswerCaption(int button, const std::string& caption) override;
-    void SetAnswerVisible(int button, bool visible) override;
-    void SetAnswerTop(int button, int top) override;
-    void SetAnswerMarked(int button, bool marked) override;
+private:
+    // lumarek::ITablePort
+    void SetText(const lumarek::layout::TControl& control, const std::string& text) override;
+    void SetVisible(const lumarek::layout::TControl& control, bool visible) override;
+    void SetEnabled(const lumarek::layout::TControl& control, bool enabled) override;
+    void SetTop(const lumarek::layout::TControl& control, int top) override;
+    void SetMarked(const lumarek::layout::TControl& control, bool marked) override;
+    bool Checked(const lumarek::layout::TControl& control) const override;
+    void SetChecked(const lumarek::layout::TControl& control, bool checked) override;
+    int Count() const override;
+    void SetCount(int value) override;
     void SetGauge(int minimum, int maximum, int progress) override;
-    void SetGaugeVisible(bool visible) override;
-    void SetPracticeEnabled(bool enabled) override;
-    void SetCardEnabled(bool enabled) override;
-    void PrintCard(const lumarek::TFinishedRound& round) override;
+    void PanelReach(bool reachable) override;
     lumarek::TMessageResult ShowMessage(const std::string& text, lumarek::TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const lumarek::TFinishedRound& round) override;
+    void ShowAbout() override;
 
-private:
+    QWidget* Widget(const lumarek::layout::TControl& control) const;
+    // Each button's click goes to the shared window by the button's row.
+    void Route(QAbstractButton* button, std::size_t row);
+
     void CreateLayout();
-    void CreatePanel();
     void SetTabOrder();
     // Runs a handler called by a button's click.
     void Guarded(const std::function<void()>& handler);
 
-    lumarek::TQuiz quiz_;
+    lumarek::TTableWindow table_;
     QDialog* aboutWindow_ = nullptr;
     lumarek::TCertificatePrinter certificatePrinter_;
     lumarek::TCardPrinter cardPrinter_;
 
-    lumarek::TEmbossedPair heading_;      // Label1 under Label4
-    lumarek::TEmbossedPair question_;     // Label7 under Label8
-    lumarek::TEmbossedPair number_;       // Label9 under Label10
-    lumarek::TEmbossedPair panelHeading_; // Label5 under Label6
-
+    // Every control that has a widget, by its row in the layout table.
+    std::vector<QWidget*> widgets_;
+    // The embossed texts: their light copies are left out for assistive technology.
+    std::vector<lumarek::TEmbossedPair> pairs_;
     lumarek::TGauge* Gauge1 = nullptr;
-    lumarek::TBitBtn* BitBtn1 = nullptr;
-    lumarek::TBitBtn* BitBtn2 = nullptr;
-    lumarek::TBitBtn* BitBtn3 = nullptr;
-    lumarek::TBitBtn* Button1 = nullptr;
-    lumarek::TBitBtn* BitBtn4 = nullptr;
-    lumarek::TBitBtn* BitBtn5 = nullptr;
-    QLabel* gaugeHeading_ = nullptr; // Label2
     lumarek::TPanel* Panel1 = nullptr;
     lumarek::TSpinEdit* SpinEdit1 = nullptr;
-    std::array<QCheckBox*, 6> checkBoxes_{};
     std::array<TODP*, lumarek::kAnswerButtons> answerButtons_{};
 };

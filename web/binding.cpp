@@ -1,5 +1,5 @@
-// The page's window: the quiz engine's window interface over the page's
-// elements, and the shared layout and rules handed to the page's script.
+// The page's window: the shared main window over the page's elements, and the
+// shared layout and rules handed to the page's script.
 //
 // The script builds the page from the layout table this file gives it, draws,
 // and forwards clicks and keys; everything the program decides (the round, the
@@ -11,6 +11,7 @@
 #include "quiz.h"
 #include "result_card.h"
 #include "rules.h"
+#include "table_window.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -29,21 +30,22 @@
 #include <string_view>
 
 // What the page's script offers the window (web/lumarek.js, the object Module.ui).
+// A control's name comes as its text in the table and that text's length in bytes.
 // clang-format off
-EM_JS(void, js_set_text, (const char* name, const char* text), {
-    Module.ui.setText(UTF8ToString(name), UTF8ToString(text));
+EM_JS(void, js_set_text, (const char* name, int nameLength, const char* text), {
+    Module.ui.setText(UTF8ToString(name, nameLength), UTF8ToString(text));
 });
-EM_JS(void, js_set_visible, (const char* name, int visible), {
-    Module.ui.setVisible(UTF8ToString(name), visible !== 0);
+EM_JS(void, js_set_visible, (const char* name, int nameLength, int visible), {
+    Module.ui.setVisible(UTF8ToString(name, nameLength), visible !== 0);
 });
-EM_JS(void, js_set_enabled, (const char* name, int enabled), {
-    Module.ui.setEnabled(UTF8ToString(name), enabled !== 0);
+EM_JS(void, js_set_enabled, (const char* name, int nameLength, int enabled), {
+    Module.ui.setEnabled(UTF8ToString(name, nameLength), enabled !== 0);
 });
-EM_JS(void, js_set_marked, (const char* name, int marked), {
-    Module.ui.setMarked(UTF8ToString(name), marked !== 0);
+EM_JS(void, js_set_marked, (const char* name, int nameLength, int marked), {
+    Module.ui.setMarked(UTF8ToString(name, nameLength), marked !== 0);
 });
-EM_JS(void, js_set_top, (const char* name, int top), {
-    Module.ui.setTop(UTF8ToString(name), top);
+EM_JS(void, js_set_top, (const char* name, int nameLength, int top), {
+    Module.ui.setTop(UTF8ToString(name, nameLength), top);
 });
 EM_JS(void, js_set_gauge, (int percent, const char* text), {
     Module.ui.setGauge(percent, UTF8ToString(text));
@@ -51,8 +53,14 @@ EM_JS(void, js_set_gauge, (int percent, const char* text), {
 EM_JS(char*, js_count_text, (), {
     return allocateUTF8(Module.ui.countText());
 });
-EM_JS(int, js_checked, (const char* name), {
-    return Module.ui.checked(UTF8ToString(name)) ? 1 : 0;
+EM_JS(int, js_checked, (const char* name, int nameLength), {
+    return Module.ui.checked(UTF8ToString(name, nameLength)) ? 1 : 0;
+});
+EM_JS(void, js_set_checked, (const char* name, int nameLength, int checked), {
+    Module.ui.setChecked(UTF8ToString(name, nameLength), checked !== 0);
+});
+EM_JS(void, js_set_count, (const char* text), {
+    Module.ui.setCount(UTF8ToString(text));
 });
 EM_JS(int, js_text_height, (int pixels), {
     return Module.ui.textHeight(pixels);
@@ -221,18 +229,18 @@ const char* PictureName(layout::TPicture picture)
     return "";
 }
 
-std::string Font(const layout::TFont& font)
+// Texts joined end to end: a chain of temporaries costs the page much code.
+std::string Joined(std::initializer_list<std::string_view> parts)
 {
-    return "{\"family\":" + Json(font.Family) + ",\"pixels\":" + Json(font.Pixels) + ",\"bold\":" + Json(font.Bold) +
-           ",\"italic\":" + Json(font.Italic) + ",\"underline\":" + Json(font.Underline) + "}";
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
 }
 
-// Which label names a control that has no caption of its own.
-std::string_view NamedBy(std::string_view name)
+std::string Font(const layout::TFont& font)
 {
-    if (name == "SpinEdit1") return "Label3";
-    if (name == "Gauge1") return "Label2";
-    return {};
+    return Joined({"{\"family\":", Json(font.Family), ",\"pixels\":", Json(font.Pixels), ",\"bold\":", Json(font.Bold),
+                   ",\"italic\":", Json(font.Italic), ",\"underline\":", Json(font.Underline), "}"});
 }
 
 std::string Controls(std::span<const layout::TControl> controls)
@@ -251,84 +259,67 @@ std::string Controls(std::span<const layout::TControl> controls)
              ",\"hatch\":", Json(c.Fill == layout::TFill::CrossHatch), ",\"corner\":", Json(c.Corner),
              ",\"opaque\":", Json(c.Opaque), ",\"visible\":", Json(c.Visible), ",\"enabled\":", Json(c.Enabled)});
         add({",\"tab\":", Json(c.TabOrder), ",\"picture\":", Json(std::string_view(PictureName(c.Picture))),
-             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)),
-             ",\"light\":", Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(NamedBy(c.Name)), "}"});
+             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)), ",\"light\":",
+             Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(layout::NamedBy(c.Name)), "}"});
     }
     return out + "]";
 }
 
 std::string Window(const layout::TWindow& w)
 {
-    return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"width\":" + Json(w.ClientWidth) +
-           ",\"height\":" + Json(w.ClientHeight) + ",\"font\":" + Font(w.Font) + "}";
+    return Joined({"{\"name\":", Json(w.Name), ",\"caption\":", Json(w.Caption), ",\"width\":", Json(w.ClientWidth),
+                   ",\"height\":", Json(w.ClientHeight), ",\"font\":", Font(w.Font), "}"});
 }
 
 // What the browser throws without a text.
 struct TUntoldError {};
 
-// The page's main window for the engine.
-class TWebWindow final : public IQuizWindow {
+int Length(const layout::TControl& control) { return static_cast<int>(control.Name.size()); }
+
+// The page's controls, for the shared main window.
+class TWebPort final : public ITablePort {
 public:
-    int QuestionCount() const override
+    void SetText(const layout::TControl& control, const std::string& text) override
     {
-        char* text = js_count_text();
-        const int value = rules::CountValue(text);
-        std::free(text);
-        return value;
+        js_set_text(control.Name.data(), Length(control), text.c_str());
     }
-    bool CheckBoxChecked(int number) const { return js_checked(("CheckBox" + std::to_string(number)).c_str()) != 0; }
-    bool CommonOnly() const override { return CheckBoxChecked(1); }
-    bool Known(TPrefixColumn column) const override { return CheckBoxChecked(static_cast<int>(column) + 1); }
-    bool ShowRightAnswer() const override { return CheckBoxChecked(6); }
-    void SetPanelVisible(bool visible) override
+    void SetVisible(const layout::TControl& control, bool visible) override
     {
-        js_set_visible("Panel1", visible ? 1 : 0);
-        // STOP and DALEJ lie under the panel: they are pressed only while a round runs.
-        js_set_enabled("BitBtn2", visible ? 0 : 1);
-        js_set_enabled("BitBtn3", visible ? 0 : 1);
+        js_set_visible(control.Name.data(), Length(control), visible ? 1 : 0);
     }
-    void SetQuestionNumberText(const std::string& text) override
+    void SetEnabled(const layout::TControl& control, bool enabled) override
     {
-        js_set_text("Label10", text.c_str());
-        js_set_text("Label9", text.c_str());
+        js_set_enabled(control.Name.data(), Length(control), enabled ? 1 : 0);
     }
-    void SetQuestionNumberVisible(bool visible) override
+    void SetTop(const layout::TControl& control, int top) override
     {
-        js_set_visible("Label9", visible ? 1 : 0);
-        js_set_visible("Label10", visible ? 1 : 0);
+        js_set_top(control.Name.data(), Length(control), top);
     }
-    void SetQuestionText(const std::string& text) override
+    void SetMarked(const layout::TControl& control, bool marked) override
     {
-        js_set_text("Label7", text.c_str());
-        js_set_text("Label8", text.c_str());
+        js_set_marked(control.Name.data(), Length(control), marked ? 1 : 0);
     }
-    void SetAnswerCaption(int button, const std::string& caption) override
+    bool Checked(const layout::TControl& control) const override
     {
-        js_set_text(layout::AnswerButtonName(button).c_str(), caption.c_str());
+        return js_checked(control.Name.data(), Length(control)) != 0;
     }
-    void SetAnswerVisible(int button, bool visible) override
+    void SetChecked(const layout::TControl& control, bool checked) override
     {
-        js_set_visible(layout::AnswerButtonName(button).c_str(), visible ? 1 : 0);
+        js_set_checked(control.Name.data(), Length(control), checked ? 1 : 0);
     }
-    void SetAnswerTop(int button, int top) override { js_set_top(layout::AnswerButtonName(button).c_str(), top); }
-    void SetAnswerMarked(int button, bool marked) override
+    int Count() const override { return rules::CountValue(CountText()); }
+    void SetCount(int value) override
     {
-        js_set_marked(layout::AnswerButtonName(button).c_str(), marked ? 1 : 0);
+        const std::string text = std::to_string(value);
+        if (CountText() != text) js_set_count(text.c_str());
     }
     void SetGauge(int minimum, int maximum, int progress) override
     {
         const int percent = rules::GaugePercent(minimum, maximum, ProgressInRange(minimum, maximum, progress));
         js_set_gauge(percent, rules::GaugeText(percent).c_str());
     }
-    // The gauge goes with its heading.
-    void SetGaugeVisible(bool visible) override
-    {
-        js_set_visible("Gauge1", visible ? 1 : 0);
-        js_set_visible("Label2", visible ? 1 : 0);
-    }
-    void SetPracticeEnabled(bool enabled) override { js_set_enabled("BitBtn4", enabled ? 1 : 0); }
-    void SetCardEnabled(bool enabled) override { js_set_enabled("BitBtn5", enabled ? 1 : 0); }
-    void PrintCard(const TFinishedRound& round) override;
+    // The page's script moves the focus itself once a click is handled.
+    void PanelReach(bool) override {}
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override
     {
         return js_show_message(text.c_str(), buttons == TMessageButtons::OkCancel ? 1 : 0) != 0
@@ -337,6 +328,18 @@ public:
     }
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const TFinishedRound& round) override;
+    // The page's script opens its About window itself, before a click reaches the program.
+    void ShowAbout() override {}
+
+private:
+    static std::string CountText()
+    {
+        char* text = js_count_text();
+        std::string value(text);
+        std::free(text);
+        return value;
+    }
 };
 
 // The print page: A4 in CSS pixels (96 to the inch), a whole number of them.
@@ -352,8 +355,8 @@ std::string PolishDate(int yyyymmdd)
     return text;
 }
 
-void TWebWindow::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
-                                  const std::string& range)
+void TWebPort::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
+                                const std::string& range)
 {
     const int namePixels = page::FontPixels(kNamePointSize, kPagePixelsPerInch);
     const int linePixels = page::FontPixels(kLinePointSize, kPagePixelsPerInch);
@@ -398,7 +401,7 @@ private:
     int pixels_;
 };
 
-void TWebWindow::PrintCard(const TFinishedRound& round)
+void TWebPort::PrintCard(const TFinishedRound& round)
 {
     const int titlePixels = page::FontPixels(card::kTitlePointSize, kPagePixelsPerInch);
     const int linePixels = page::FontPixels(card::kLinePointSize, kPagePixelsPerInch);
@@ -429,10 +432,10 @@ void TWebWindow::PrintCard(const TFinishedRound& round)
 }
 
 struct TProgram {
-    TWebWindow window;
+    TWebPort port;
     TQuizRandom random;
     TSystemClock clock;
-    TQuiz quiz{window, random, clock};
+    TTableWindow window{port, random, clock};
 };
 
 std::unique_ptr<TProgram>& Program()
@@ -479,17 +482,35 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
     using namespace lumarek::web;
     static const std::string json = [] {
         const layout::TAboutTexts& about = layout::AboutTexts();
-        return "{\"main\":" + Window(layout::MainWindow()) + ",\"about\":" + Window(layout::AboutWindow()) +
-               ",\"mainControls\":" + Controls(layout::MainWindowControls()) +
-               ",\"aboutControls\":" + Controls(layout::AboutWindowControls()) +
-               ",\"colours\":{\"buttonFace\":" + Json(Colour(layout::kButtonFace)) +
-               ",\"threeDLight\":" + Json(Colour(layout::kThreeDLight)) + ",\"disc\":" + Json(Colour(layout::kDisc)) +
-               ",\"shadow\":" + Json(Colour(layout::kThreeDShadow)) +
-               ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) +
-               ",\"mark\":" + Json(Colour(layout::kMarkColour)) +
-               "},\"mark\":{\"outline\":" + Json(layout::kMarkOutline) +
-               ",\"description\":" + Json(layout::kMarkDescription) + "},\"links\":{\"Label5\":" + Json(about.Website) +
-               ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) + "}}";
+        return Joined({"{\"main\":",
+                       Window(layout::MainWindow()),
+                       ",\"about\":",
+                       Window(layout::AboutWindow()),
+                       ",\"mainControls\":",
+                       Controls(layout::MainWindowControls()),
+                       ",\"aboutControls\":",
+                       Controls(layout::AboutWindowControls()),
+                       ",\"colours\":{\"buttonFace\":",
+                       Json(Colour(layout::kButtonFace)),
+                       ",\"threeDLight\":",
+                       Json(Colour(layout::kThreeDLight)),
+                       ",\"disc\":",
+                       Json(Colour(layout::kDisc)),
+                       ",\"shadow\":",
+                       Json(Colour(layout::kThreeDShadow)),
+                       ",\"highlight\":",
+                       Json(Colour(layout::kThreeDHighlight)),
+                       ",\"mark\":",
+                       Json(Colour(layout::kMarkColour)),
+                       "},\"mark\":{\"outline\":",
+                       Json(layout::kMarkOutline),
+                       ",\"description\":",
+                       Json(layout::kMarkDescription),
+                       "},\"links\":{\"Label5\":",
+                       Json(about.Website),
+                       ",\"Label17\":",
+                       Json(layout::MailAddress(about.Email, about.MailSubject)),
+                       "}}"});
     }();
     return json.c_str();
 }
@@ -498,32 +519,14 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
 EMSCRIPTEN_KEEPALIVE void lmk_create()
 {
     Program() = std::make_unique<lumarek::web::TProgram>();
-    Program()->quiz.FormCreate();
-    // The gauge's values before the first START, which the panel covers.
-    const auto& quiz = Program()->quiz;
-    Program()->window.SetGauge(0, quiz.GaugeMax(), quiz.Score());
+    Program()->window.FormCreate();
 }
 
 // A click on a control of the main window, by its name.
 EMSCRIPTEN_KEEPALIVE void lmk_click(const char* name)
 {
     const std::string_view control(name);
-    auto& quiz = Program()->quiz;
-    lumarek::web::Handle([&] {
-        if (control == "BitBtn1") {
-            quiz.BitBtn1Click();
-        } else if (control == "BitBtn2") {
-            quiz.BitBtn2Click();
-        } else if (control == "BitBtn3") {
-            quiz.BitBtn3Click();
-        } else if (control == "BitBtn4") {
-            quiz.BitBtn4Click();
-        } else if (control == "BitBtn5") {
-            quiz.BitBtn5Click();
-        } else if (const auto answer = lumarek::layout::AnswerButtonNumber(control)) {
-            quiz.AnswerClick(*answer);
-        }
-    });
+    lumarek::web::Handle([&] { Program()->window.Click(control); });
 }
 
 // The count field's rules.

@@ -421,11 +421,8 @@ var Module = (function () {
   async function clicked(name) {
     if (busy || openDialogs > 0) return;
     if (name === 'Button1') { showAbout(); return; }
-    if (name === 'BitBtn1') {
-      // START takes the focus from the count field first, so a round always sees 10 to 50.
-      main.BitBtn1.focus();
-      correctCount(main.SpinEdit1);
-    }
+    // START takes the focus from the count field, as a click on it does on the desktop.
+    if (name === 'BitBtn1') main.BitBtn1.focus();
     busy = true;
     try {
       await c('lmk_click', null, ['string'], [name], { async: true });
@@ -486,7 +483,11 @@ var Module = (function () {
     }
   };
   ui.countText = function () { return main.SpinEdit1.value; };
+  ui.setCount = function (text) { showCount(main.SpinEdit1, text); };
   ui.checked = function (name) { return !!(main[name] && main[name].checked); };
+  ui.setChecked = function (name, checked) {
+    if (main[name]) main[name].checked = checked;
+  };
 
   function fontText(font, pixels) {
     return (font.italic ? 'italic ' : '') + (font.bold ? 'bold ' : '') + pixels + 'px ' + fontStack(font.family);

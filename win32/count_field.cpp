@@ -51,10 +51,12 @@ TCountField::TCountField(HWND parent, int id, int upDownId, HINSTANCE instance, 
 
 int TCountField::Value() const { return rules::CountValue(Utf8(WindowText(field_))); }
 
-void TCountField::Correct()
+void TCountField::Correct() { SetValue(rules::CountCorrected(Value())); }
+
+void TCountField::SetValue(int value)
 {
-    const std::wstring corrected = std::to_wstring(rules::CountCorrected(Value()));
-    if (WindowText(field_) != corrected) SetText(corrected);
+    const std::wstring text = std::to_wstring(value);
+    if (WindowText(field_) != text) SetText(text);
 }
 
 void TCountField::Place(const RECT& box, HFONT font, int arrowsWidth)

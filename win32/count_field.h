@@ -25,6 +25,8 @@ public:
     int Value() const;
     // Brings the value into 10..50, as leaving the field does.
     void Correct();
+    // Writes the number into the field, unless it shows exactly it already.
+    void SetValue(int value);
     // The field and its arrows over `box` (parent pixels), in `font`.
     void Place(const RECT& box, HFONT font, int arrowsWidth);
     // Stacks the field and then its arrows on top of their siblings.

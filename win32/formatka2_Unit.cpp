@@ -48,14 +48,13 @@ void TFormatka2::RegisterClasses(HINSTANCE instance)
 }
 
 TFormatka2::TFormatka2(HINSTANCE instance, IRandom& random, IClock& clock)
-    : instance_(instance), quiz_(*this, random, clock)
+    : instance_(instance), table_(*this, random, clock)
 {
     MakeWindow();
     SetReportWindow(window_);
     CreateControls();
     // As the last step of the window's creation.
     FormCreate();
-    SetGauge(0, quiz_.GaugeMax(), quiz_.Score());
     ApplyLayout();
 }
 
@@ -82,11 +81,12 @@ void TFormatka2::MakeWindow()
 void TFormatka2::CreateControls()
 {
     const auto controls = layout::MainWindowControls();
+    children_.assign(controls.size(), nullptr);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const TControl& c = controls[i];
         // The answer buttons are made by FormCreate, after the layout.
         if (PaintedByParent(c) || c.Kind == TKind::AnswerButton) continue;
-        if (HWND made = CreateControl(c, kMainIdBase + static_cast<int>(i))) children_[c.Name] = made;
+        children_[i] = CreateControl(c, kMainIdBase + static_cast<int>(i));
     }
 }
 
@@ -124,20 +124,18 @@ HWND TFormatka2::CreateControl(const TControl& c, int id)
 
 void TFormatka2::FormCreate()
 {
-    quiz_.FormCreate();
     // Made after the layout, so they lie above the panel.
     for (int b = 1; b <= kAnswerButtons; ++b) {
-        const std::string name = layout::AnswerButtonName(b);
-        const TControl& c = layout::Control(layout::kMainWindow, name);
-        children_[c.Name] =
-            CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
-                            window_, Id(ControlId(layout::kMainWindow, name)), instance_, nullptr);
+        const TControl& c = layout::Control(layout::kMainWindow, layout::AnswerButtonName(b));
+        const std::size_t row = layout::MainWindowRow(c);
+        children_[row] = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_OWNERDRAW, 0,
+                                         0, 0, 0, window_, Id(kMainIdBase + static_cast<int>(row)), instance_, nullptr);
     }
     // Windowed controls stack in the order they were made, above every painted
     // one; the labels that have windows lie under all of them.
     for (const bool windowed : {false, true}) {
         for (const TControl& c : layout::MainWindowControls()) {
-            HWND child = Child(c.Name);
+            HWND child = Child(c);
             if (!child || layout::Windowed(c.Kind) != windowed) continue;
             if (c.Kind == TKind::SpinEdit) {
                 count_->Raise();
@@ -146,20 +144,20 @@ void TFormatka2::FormCreate()
             }
         }
     }
+    table_.FormCreate();
 }
 
-HWND TFormatka2::Child(std::string_view name) const
+std::optional<std::size_t> TFormatka2::RowOf(HWND child) const
 {
-    const auto found = children_.find(name);
-    return found == children_.end() ? nullptr : found->second;
+    const int id = GetDlgCtrlID(child) - kMainIdBase;
+    if (id < 0 || id >= static_cast<int>(children_.size())) return std::nullopt;
+    return static_cast<std::size_t>(id);
 }
 
 const TControl* TFormatka2::ControlOf(HWND child) const
 {
-    const int id = GetDlgCtrlID(child) - kMainIdBase;
-    const auto controls = layout::MainWindowControls();
-    if (id < 0 || id >= static_cast<int>(controls.size())) return nullptr;
-    return &controls[static_cast<std::size_t>(id)];
+    const auto row = RowOf(child);
+    return row ? &layout::MainWindowControls()[*row] : nullptr;
 }
 
 HWND TFormatka2::ParentOf(const TControl& c) const { return c.Parent == layout::kPanel ? panel_ : window_; }
@@ -182,7 +180,7 @@ void TFormatka2::PlaceControl(const TControl& c, HWND child)
     const int dpi = painting_.Dpi;
     HFONT font = Fonts().Get(c.Font, dpi);
     const auto answer = layout::AnswerButtonNumber(c.Name);
-    const int top = answer ? quiz_.AnswerTop(*answer) : c.Top;
+    const int top = answer ? table_.Quiz().AnswerTop(*answer) : c.Top;
     RECT box{Scale(c.Left, dpi), Scale(top, dpi), Scale(c.Left, dpi) + Scale(c.Width, dpi),
              Scale(top, dpi) + Scale(c.Height, dpi)};
     switch (c.Kind) {
@@ -214,7 +212,7 @@ void TFormatka2::PlaceControl(const TControl& c, HWND child)
 void TFormatka2::ApplyLayout()
 {
     for (const TControl& c : layout::MainWindowControls()) {
-        if (HWND child = Child(c.Name)) PlaceControl(c, child);
+        if (HWND child = Child(c)) PlaceControl(c, child);
     }
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
@@ -230,14 +228,15 @@ void TFormatka2::Show()
 std::vector<HWND> TFormatka2::TabOrder() const
 {
     std::vector<HWND> windows;
-    for (const std::string_view name : layout::TabOrder(layout::MainWindowControls())) windows.push_back(Child(name));
+    for (const std::string_view name : layout::TabOrder(layout::MainWindowControls())) {
+        windows.push_back(Child(layout::Control(layout::kMainWindow, name)));
+    }
     return windows;
 }
 
-void TFormatka2::SetLabelText(std::string_view name, const std::string& text)
+void TFormatka2::SetLabelText(const TControl& c, const std::string& text)
 {
-    const TControl& c = layout::Control(layout::kMainWindow, name);
-    HWND label = Child(name);
+    HWND label = Child(c);
     if (!label) {
         painting_.Labels.SetText(c, text, ParentOf(c), painting_.Dpi);
         return;
@@ -251,111 +250,80 @@ void TFormatka2::SetLabelText(std::string_view name, const std::string& text)
     InvalidateRect(label, nullptr, FALSE);
 }
 
-void TFormatka2::SetLabelVisible(std::string_view name, bool visible)
+void TFormatka2::SetLabelVisible(const TControl& c, bool visible)
 {
-    const TControl& c = layout::Control(layout::kMainWindow, name);
-    if (HWND label = Child(name)) {
+    if (HWND label = Child(c)) {
         ShowWindow(label, visible ? SW_SHOWNA : SW_HIDE);
     } else {
         painting_.Labels.SetVisible(c, visible, ParentOf(c), painting_.Dpi);
     }
 }
 
-void TFormatka2::SetPairText(std::string_view dark, const std::string& text)
+// --- The controls, for the shared window
+
+void TFormatka2::SetText(const TControl& c, const std::string& text)
 {
-    SetLabelText(layout::Control(layout::kMainWindow, dark).Partner, text);
-    SetLabelText(dark, text);
-}
-
-void TFormatka2::SetPairVisible(std::string_view dark, bool visible)
-{
-    SetLabelVisible(layout::Control(layout::kMainWindow, dark).Partner, visible);
-    SetLabelVisible(dark, visible);
-}
-
-// --- What the quiz reads and writes
-
-int TFormatka2::QuestionCount() const { return count_->Value(); }
-
-bool TFormatka2::CheckBoxChecked(int number) const
-{
-    if (number < 1 || number > 6) throw std::out_of_range("no such check box");
-    HWND box = Child("CheckBox" + std::to_string(number));
-    return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-bool TFormatka2::CommonOnly() const { return CheckBoxChecked(1); }
-
-bool TFormatka2::Known(TPrefixColumn column) const { return CheckBoxChecked(static_cast<int>(column) + 1); }
-
-bool TFormatka2::ShowRightAnswer() const { return CheckBoxChecked(6); }
-
-void TFormatka2::SetPanelVisible(bool visible)
-{
-    HWND focused = GetFocus();
-    const bool focusInPanel = focused && IsChild(panel_, focused);
-    if (visible) {
-        // The controls of a round are about to become unreachable: the focus
-        // goes back to the start of the settings.
-        ShowWindow(panel_, SW_SHOWNA);
-        if (!focusInPanel) SetFocus(count_->Handle());
-    } else {
-        // Hiding the panel must not pass its focus on to a control of the round.
-        if (focusInPanel) SetFocus(window_);
-        ShowWindow(panel_, SW_HIDE);
+    if (c.Kind == TKind::Label) {
+        SetLabelText(c, text);
+        return;
     }
-    EnableWindow(Child("BitBtn2"), !visible);
-    EnableWindow(Child("BitBtn3"), !visible);
+    HWND child = Child(c);
+    SetWindowTextW(child, Wide(text).c_str());
+    InvalidateRect(child, nullptr, FALSE);
 }
 
-void TFormatka2::SetQuestionNumberText(const std::string& text) { SetPairText("Label10", text); }
-
-void TFormatka2::SetQuestionNumberVisible(bool visible) { SetPairVisible("Label10", visible); }
-
-void TFormatka2::SetQuestionText(const std::string& text) { SetPairText("Label8", text); }
-
-void TFormatka2::SetAnswerCaption(int button, const std::string& caption)
+void TFormatka2::SetVisible(const TControl& c, bool visible)
 {
-    HWND answer = Child(layout::AnswerButtonName(button));
-    SetWindowTextW(answer, Wide(caption).c_str());
-    InvalidateRect(answer, nullptr, FALSE);
+    if (c.Kind == TKind::Label) {
+        SetLabelVisible(c, visible);
+        return;
+    }
+    ShowWindow(Child(c), visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void TFormatka2::SetAnswerVisible(int button, bool visible)
-{
-    ShowWindow(Child(layout::AnswerButtonName(button)), visible ? SW_SHOWNA : SW_HIDE);
-}
+void TFormatka2::SetEnabled(const TControl& c, bool enabled) { EnableWindow(Child(c), enabled); }
 
-void TFormatka2::SetAnswerTop(int button, int top)
+void TFormatka2::SetTop(const TControl& c, int top)
 {
-    const TControl& c = layout::Control(layout::kMainWindow, layout::AnswerButtonName(button));
-    SetWindowPos(Child(c.Name), nullptr, Scale(c.Left, painting_.Dpi), Scale(top, painting_.Dpi), 0, 0,
+    SetWindowPos(Child(c), nullptr, Scale(c.Left, painting_.Dpi), Scale(top, painting_.Dpi), 0, 0,
                  SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TFormatka2::SetAnswerMarked(int button, bool marked)
+void TFormatka2::SetMarked(const TControl& c, bool marked) { SetAnswerMark(Child(c), marked); }
+
+bool TFormatka2::Checked(const TControl& c) const { return SendMessageW(Child(c), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TFormatka2::SetChecked(const TControl& c, bool checked)
 {
-    SetAnswerMark(Child(layout::AnswerButtonName(button)), marked);
+    SendMessageW(Child(c), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
+
+int TFormatka2::Count() const { return count_->Value(); }
+
+void TFormatka2::SetCount(int value) { count_->SetValue(value); }
 
 void TFormatka2::SetGauge(int minimum, int maximum, int progress) { gauge_->Set(minimum, maximum, progress); }
 
-void TFormatka2::SetGaugeVisible(bool visible)
+void TFormatka2::PanelReach(bool reachable)
 {
-    ShowWindow(gauge_->Handle(), visible ? SW_SHOWNA : SW_HIDE);
-    SetLabelVisible("Label2", visible);
+    HWND focused = GetFocus();
+    const bool focusInPanel = focused && IsChild(panel_, focused);
+    if (reachable) {
+        // The controls of a round are out of reach now: the focus goes back to
+        // the start of the settings.
+        if (!focusInPanel) SetFocus(count_->Handle());
+    } else if (focusInPanel) {
+        // Hiding the panel must not pass its focus on to a control of the round.
+        SetFocus(window_);
+    }
 }
-
-void TFormatka2::SetPracticeEnabled(bool enabled) { EnableWindow(Child("BitBtn4"), enabled); }
-
-void TFormatka2::SetCardEnabled(bool enabled) { EnableWindow(Child("BitBtn5"), enabled); }
-
-void TFormatka2::PrintCard(const TFinishedRound& round) { win32::PrintCard(window_, round); }
 
 TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons buttons)
 {
     return ShowMessageBox(window_, text, buttons);
 }
+
+void TFormatka2::PrintCard(const TFinishedRound& round) { win32::PrintCard(window_, round); }
 
 void TFormatka2::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                                   const std::string& range)
@@ -363,29 +331,24 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     PrintCertificateOnDefaultPrinter(name, grade, scope, range);
 }
 
-// --- Handlers
-
-void TFormatka2::BitBtn1Click()
-{
-    // Leaving the count field brings it into range; a click need not have moved the focus.
-    count_->Correct();
-    quiz_.BitBtn1Click();
-}
-
-void TFormatka2::BitBtn2Click() { quiz_.BitBtn2Click(); }
-
-void TFormatka2::BitBtn3Click() { quiz_.BitBtn3Click(); }
-
-void TFormatka2::Button1Click()
+void TFormatka2::ShowAbout()
 {
     if (about_) about_->ShowModal();
 }
 
-void TFormatka2::BitBtn4Click() { quiz_.BitBtn4Click(); }
+// --- Handlers
 
-void TFormatka2::BitBtn5Click() { quiz_.BitBtn5Click(); }
+void TFormatka2::BitBtn1Click() { table_.BitBtn1Click(); }
 
-void TFormatka2::AnswerClick(int button) { quiz_.AnswerClick(button); }
+void TFormatka2::BitBtn2Click() { table_.BitBtn2Click(); }
+
+void TFormatka2::BitBtn3Click() { table_.BitBtn3Click(); }
+
+void TFormatka2::Button1Click() { table_.Button1Click(); }
+
+void TFormatka2::BitBtn4Click() { table_.BitBtn4Click(); }
+
+void TFormatka2::AnswerClick(int button) { table_.AnswerClick(button); }
 
 // --- Messages
 
@@ -459,23 +422,9 @@ bool TFormatka2::DrawItem(const DRAWITEMSTRUCT& item)
 
 void TFormatka2::Command(HWND control, WORD code)
 {
-    const TControl* c = ControlOf(control);
-    if (code != BN_CLICKED || !c) return;
-    if (c->Name == "BitBtn1") {
-        BitBtn1Click();
-    } else if (c->Name == "BitBtn2") {
-        BitBtn2Click();
-    } else if (c->Name == "BitBtn3") {
-        BitBtn3Click();
-    } else if (c->Name == "BitBtn4") {
-        BitBtn4Click();
-    } else if (c->Name == "BitBtn5") {
-        BitBtn5Click();
-    } else if (c->Name == "Button1") {
-        Button1Click();
-    } else if (const auto answer = layout::AnswerButtonNumber(c->Name)) {
-        AnswerClick(*answer);
-    }
+    // A click goes to the shared window by the row its identifier names.
+    if (code != BN_CLICKED) return;
+    if (const auto row = RowOf(control)) table_.Click(*row);
 }
 
 bool TFormatka2::Notify(const NMHDR& header) { return count_ && count_->Notified(header); }

@@ -8,24 +8,27 @@
 #include "gauge.h"
 #include "painting.h"
 #include "quiz.h"
-#include "quiz_window.h"
 #include "random_source.h"
+#include "table_port.h"
+#include "table_window.h"
 #include "window_procedure.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace lumarek::win32 {
 
 class TFO_programie;
 
-class TFormatka2 : public IQuizWindow, private IWindowHandler {
+// The shared main window drives it through its controls, by their rows in the
+// layout table; each control's identifier is its row's.
+class TFormatka2 : private ITablePort, private IWindowHandler {
 public:
     TFormatka2(HINSTANCE instance, IRandom& random, IClock& clock);
-    ~TFormatka2() override;
+    ~TFormatka2();
     TFormatka2(const TFormatka2&) = delete;
     TFormatka2& operator=(const TFormatka2&) = delete;
 
@@ -40,38 +43,35 @@ public:
     void BitBtn3Click(); // DALEJ
     void Button1Click(); // O programie
     void BitBtn4Click(); // Powtórka błędów
-    void BitBtn5Click(); // Karta wyniku
     void AnswerClick(int button);
 
     // The controls that Tab visits, in its order.
     std::vector<HWND> TabOrder() const;
 
-    // IQuizWindow
-    int QuestionCount() const override;
-    bool CommonOnly() const override;
-    bool Known(TPrefixColumn column) const override;
-    bool ShowRightAnswer() const override;
-    bool CheckBoxChecked(int number) const;
-    void SetPanelVisible(bool visible) override;
-    void SetQuestionNumberText(const std::string& text) override;
-    void SetQuestionNumberVisible(bool visible) override;
-    void SetQuestionText(const std::string& text) override;
-    void SetAnswerCaption(int button, const std::string& caption) override;
-    void SetAnswerVisible(int button, bool visible) override;
-    void SetAnswerTop(int button, int top) override;
-    void SetAnswerMarked(int button, bool marked) override;
-    void SetGauge(int minimum, int maximum, int progress) override;
-    void SetGaugeVisible(bool visible) override;
-    void SetPracticeEnabled(bool enabled) override;
-    void SetCardEnabled(bool enabled) override;
-    void PrintCard(const TFinishedRound& round) override;
-    TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
-    void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
-                          const std::string& range) override;
+    const TQuiz& Quiz() const { return table_.Quiz(); }
+    TTableWindow& Table() { return table_; }
 
     static void RegisterClasses(HINSTANCE instance);
 
 private:
+    // ITablePort
+    void SetText(const layout::TControl& control, const std::string& text) override;
+    void SetVisible(const layout::TControl& control, bool visible) override;
+    void SetEnabled(const layout::TControl& control, bool enabled) override;
+    void SetTop(const layout::TControl& control, int top) override;
+    void SetMarked(const layout::TControl& control, bool marked) override;
+    bool Checked(const layout::TControl& control) const override;
+    void SetChecked(const layout::TControl& control, bool checked) override;
+    int Count() const override;
+    void SetCount(int value) override;
+    void SetGauge(int minimum, int maximum, int progress) override;
+    void PanelReach(bool reachable) override;
+    TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
+    void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
+                          const std::string& range) override;
+    void PrintCard(const TFinishedRound& round) override;
+    void ShowAbout() override;
+
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     // The messages the window handles, one function each.
     LRESULT ColourStatic(HWND child, HDC dc);
@@ -87,26 +87,27 @@ private:
     HWND CreateControl(const layout::TControl& c, int id);
     void ApplyLayout();
     void PlaceControl(const layout::TControl& c, HWND child);
+    // The row of the table that a child's identifier names, or none.
+    std::optional<std::size_t> RowOf(HWND child) const;
     const layout::TControl* ControlOf(HWND child) const;
-    HWND Child(std::string_view name) const;
+    // The control's window; none for a label that its parent paints.
+    HWND Child(const layout::TControl& c) const { return children_[layout::MainWindowRow(c)]; }
     HWND ParentOf(const layout::TControl& c) const;
     std::string_view ParentName(HWND window) const;
-    // Both copies of an embossed text.
-    void SetPairText(std::string_view dark, const std::string& text);
-    void SetPairVisible(std::string_view dark, bool visible);
-    void SetLabelText(std::string_view name, const std::string& text);
-    void SetLabelVisible(std::string_view name, bool visible);
+    void SetLabelText(const layout::TControl& c, const std::string& text);
+    void SetLabelVisible(const layout::TControl& c, bool visible);
     void FitLabel(HWND label, const layout::TControl& c);
 
     HINSTANCE instance_;
-    TQuiz quiz_;
+    TTableWindow table_;
     TFO_programie* about_ = nullptr;
     HWND window_ = nullptr;
     HWND panel_ = nullptr;
     TWindowPainting painting_;
     std::unique_ptr<TCountField> count_;
     std::unique_ptr<TGauge> gauge_;
-    std::map<std::string_view, HWND> children_;
+    // Every control's window, by its row in the layout table.
+    std::vector<HWND> children_;
 };
 
 } // namespace lumarek::win32

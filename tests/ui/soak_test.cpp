@@ -112,7 +112,7 @@ TEST_F(Soak, AThousandRoundsOfEveryKind)
         const int count = StartRandomRound();
         ASSERT_FALSE(PanelShown());
         ASSERT_EQ(window.Quiz().GaugeMax(), count);
-        const int rows = window.CheckBoxChecked(1) ? 10 : 16;
+        const int rows = window.Table().CommonOnly() ? 10 : 16;
         const int before = summaries;
         bool stopped = false;
         int score = 0; // as the pupil counts it
@@ -202,7 +202,7 @@ TEST_F(Soak, RandomTypingAndPastingNeverStartsARoundOutsideTenToFifty)
             ++started;
             ASSERT_GE(window.Quiz().GaugeMax(), 10);
             ASSERT_LE(window.Quiz().GaugeMax(), 50);
-            ASSERT_EQ(window.QuestionCount(), window.Quiz().GaugeMax());
+            ASSERT_EQ(window.Table().QuestionCount(), window.Quiz().GaugeMax());
             Click("BitBtn2");
         }
     }

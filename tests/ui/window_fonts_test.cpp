@@ -124,13 +124,13 @@ TEST_F(RestrictedFonts, SettingsPanelAndItsSurroundings)
 TEST_F(RestrictedFonts, RoundWithItsLongestTexts)
 {
     Click("BitBtn1");
-    window.SetQuestionNumberText(" Numer zadania: 50");
+    window.Table().SetQuestionNumberText(" Numer zadania: 50");
     // Each column's texts on the answer buttons in turn.
     const TPrefixTable& table = window.Quiz().PrefixTable();
     for (int column = 1; column <= kPrefixColumns; ++column) {
         SCOPED_TRACE(column);
         for (int b = 1; b <= kAnswerButtons; ++b) {
-            window.SetAnswerCaption(b, table.Cell(b, static_cast<TPrefixColumn>(column)));
+            window.Table().SetAnswerCaption(b, table.Cell(b, static_cast<TPrefixColumn>(column)));
         }
         // The question is cut by the window's edge when it is long.
         CheckParent(&window, {"Label7", "Label8"});

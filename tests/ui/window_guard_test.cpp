@@ -176,7 +176,10 @@ TEST_F(GuardTest, NothingUnderTheHiddenPanelChangesInARound)
         }
         EXPECT_TRUE(control->state().disabled) << name;
     }
-    for (int box = 1; box <= 5; ++box) EXPECT_FALSE(window.CheckBoxChecked(box)) << box;
+    for (int box = 1; box <= 5; ++box) {
+        const QByteArray name = QStringLiteral("CheckBox%1").arg(box).toLatin1();
+        EXPECT_FALSE(Find<QAbstractButton>(name.constData())->isChecked()) << box;
+    }
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(Find<TGauge>("Gauge1")->Maximum(), 10);
 
@@ -211,7 +214,7 @@ TEST_F(GuardTest, AfterStopAssistiveTechnologySetsTheCountWithinTenToFifty)
     }
     QAccessibleInterface* box = Accessible("CheckBox1");
     box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(window.CheckBoxChecked(1));
+    EXPECT_TRUE(window.Table().CommonOnly());
     Click("BitBtn1");
     EXPECT_EQ(Find<TGauge>("Gauge1")->Maximum(), 50);
 }

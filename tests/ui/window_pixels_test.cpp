@@ -108,7 +108,7 @@ TEST_F(PixelsTest, GaugeShowsItsShareAsASectorFromTwelveOClock)
     const Case cases[] = {
         {0, false, false, false}, {5, true, false, false}, {8, true, true, false}, {10, true, true, true}};
     for (const Case& c : cases) {
-        window.SetGauge(0, 10, c.progress);
+        window.Table().SetGauge(0, 10, c.progress);
         const QImage shot = Shot();
         const auto expected = [&](bool sector) { return sector ? kPie : kLight; };
         EXPECT_EQ(shot.pixel(centre + QPoint(40, 30)), expected(c.rightHalf)) << c.progress;
@@ -136,7 +136,7 @@ TEST_F(PixelsTest, GaugeSectorEndsAtItsShareOfTheCircle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.progress << " of " << c.maximum);
-        window.SetGauge(0, c.maximum, c.progress);
+        window.Table().SetGauge(0, c.maximum, c.progress);
         const QImage shot = Shot();
         EXPECT_EQ(shot.pixel(centre + c.inside), kPie);
         EXPECT_EQ(shot.pixel(centre + c.outside), kLight);
@@ -149,7 +149,7 @@ TEST_F(PixelsTest, GaugeWritesItsShareInWholePerCentTruncated)
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(gauge);
     for (const parity::TGaugeCase& c : parity::kGaugeCases) {
         SCOPED_TRACE(::testing::Message() << c.progress << " in " << c.minimum << ".." << c.maximum);
-        window.SetGauge(c.minimum, c.maximum, c.progress);
+        window.Table().SetGauge(c.minimum, c.maximum, c.progress);
         EXPECT_EQ(gauge->PercentText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(reader->text(QAccessible::Value), QString::fromLatin1(c.shown));
     }
@@ -169,7 +169,7 @@ TEST_F(PixelsTest, PerCentIsWrittenByInvertingWhatLiesBeneath)
         {5, {kLight, Inverted(kLight), kPie, Inverted(kPie)}},
     };
     for (const Case& c : cases) {
-        window.SetGauge(0, 10, c.progress);
+        window.Table().SetGauge(0, 10, c.progress);
         EXPECT_EQ(Colours(Shot(), text), c.colours) << c.progress;
     }
 }

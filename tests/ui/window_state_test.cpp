@@ -35,7 +35,10 @@ TEST_F(WindowTest, StartsWithTheSettingsPanelOverTheRoundControls)
 
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(Find<QAbstractSpinBox>("SpinEdit1")->text(), QStringLiteral("10"));
-    for (int box = 1; box <= 5; ++box) EXPECT_FALSE(window.CheckBoxChecked(box)) << box;
+    for (int box = 1; box <= 5; ++box) {
+        const QByteArray name = QStringLiteral("CheckBox%1").arg(box).toLatin1();
+        EXPECT_FALSE(Find<QAbstractButton>(name.constData())->isChecked()) << box;
+    }
 
     const auto* gauge = Find<TGauge>("Gauge1");
     EXPECT_EQ(gauge->Minimum(), 0);
@@ -515,7 +518,7 @@ TEST_F(WindowTest, AnswerButtonsKeepToTheirColumnsAndSlots)
 TEST_F(WindowTest, LongQuestionStaysOnOneLineCutByTheWindow)
 {
     const std::string text = "Liczba 1 000 000 000 000 000 000 000 000 000 000 oznacza następującą liczbę i jeszcze";
-    window.SetQuestionText(text);
+    window.Table().SetQuestionText(text);
     for (const char* name : {"Label7", "Label8"}) {
         auto* label = Find<QLabel>(name);
         EXPECT_EQ(label->text(), QString::fromStdString(text)) << name;

@@ -13,6 +13,7 @@ lumarek_widget_tests(window_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_guard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_fonts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_learning_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_port_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_read_back.h
   ${CMAKE_CURRENT_LIST_DIR}/window_card_test.cpp
 )
