@@ -25,6 +25,8 @@ public:
     void SetGauge(int, int, int) override {}
     void SetGaugeVisible(bool) override {}
     void SetPracticeEnabled(bool) override {}
+    void SetCardEnabled(bool) override {}
+    void PrintCard(const TFinishedRound&) override {}
     TMessageResult ShowMessage(const std::string&, TMessageButtons) override { return TMessageResult::Cancel; }
     void PrintCertificate(const std::string&, const std::string&, const std::string&, const std::string&) override {}
 };

@@ -19,6 +19,7 @@ struct TMistake {
     bool CommonOnly = false;
     std::string RightAnswer;
     std::optional<std::string> PupilAnswer; // none for a skip
+    int Number = 0;                         // the question's number in its round, from 1
     friend bool operator==(const TMistake&, const TMistake&) = default;
 };
 

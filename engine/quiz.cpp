@@ -180,6 +180,7 @@ void TQuiz::BitBtn2Click()
         window_.SetAnswerVisible(b, false);
     }
     window_.SetPracticeEnabled(!MistakesToPractise().empty());
+    window_.SetCardEnabled(lastFinishedRound_.has_value());
 }
 
 void TQuiz::BitBtn3Click()
@@ -235,6 +236,7 @@ void TQuiz::RecordMistake(std::optional<std::string> pupilAnswer)
     m.CommonOnly = questionCommonOnly_;
     m.RightAnswer = prefixTable_.Cell(correctRow_, static_cast<TPrefixColumn>(askedColumn_));
     m.PupilAnswer = std::move(pupilAnswer);
+    m.Number = roundAnswered_;
     roundMistakes_.push_back(std::move(m));
 }
 
@@ -278,6 +280,11 @@ void TQuiz::BitBtn4Click()
     window_.SetGaugeVisible(false);
     AskPracticeQuestion();
     window_.SetQuestionNumberVisible(true);
+}
+
+void TQuiz::BitBtn5Click()
+{
+    if (lastFinishedRound_) window_.PrintCard(*lastFinishedRound_);
 }
 
 void TQuiz::AskPracticeQuestion()
@@ -364,6 +371,7 @@ void TQuiz::ShowRoundSummary()
     roundAnswered_ = 0;
     const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
     const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CommonOnly(), known);
+    lastFinishedRound_ = TFinishedRound{roundLength_, score_, s, lastRoundMistakes_};
     const TMessageResult answer =
         window_.ShowMessage(s.Message, s.OffersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
 

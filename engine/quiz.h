@@ -37,6 +37,14 @@ std::string ScopeText(bool commonOnly);
 std::string RangeText(const std::array<bool, 4>& known);
 TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known);
 
+// A round played to its end, as its summary gave it: what its result card shows.
+struct TFinishedRound {
+    int QuestionCount = 0;
+    int Score = 0;
+    TRoundSummary Summary;
+    std::vector<TMistake> Mistakes; // in the order asked
+};
+
 // The question text for a prefix row stated by one column and asked by another.
 std::string QuestionText(const TPrefixTable& table, int row, TPrefixColumn given, TPrefixColumn asked);
 
@@ -54,6 +62,7 @@ public:
     void BitBtn3Click();          // DALEJ: skip the question
     void AnswerClick(int button); // answer button 1..16
     void BitBtn4Click();          // practise the mistakes
+    void BitBtn5Click();          // the result card
 
     void NextQuestion();
     void ShowRoundSummary();
@@ -78,6 +87,9 @@ public:
     // of it has been answered or skipped, otherwise the last finished round's.
     const std::vector<TMistake>& MistakesToPractise() const;
     bool InPractice() const { return practice_.has_value(); }
+    // The last round played to its end since the program started; none before
+    // the first. A round cut short by STOP, or a practice, leaves it as it was.
+    const std::optional<TFinishedRound>& LastFinishedRound() const { return lastFinishedRound_; }
 
 private:
     bool KnownFlag(int column) const; // column 1..4
@@ -125,6 +137,7 @@ private:
     std::vector<TMistake> roundMistakes_;
     std::vector<TMistake> lastRoundMistakes_;
     int roundAnswered_ = 0; // questions of the round under way answered or skipped
+    std::optional<TFinishedRound> lastFinishedRound_;
 
     int markedButton_ = 0; // 0: no mark; otherwise the next click moves on
     std::optional<TPractice> practice_;

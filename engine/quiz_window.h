@@ -10,6 +10,8 @@ namespace lumarek {
 enum class TMessageButtons : std::uint8_t { Ok, OkCancel };
 enum class TMessageResult : std::uint8_t { Ok, Cancel };
 
+struct TFinishedRound;
+
 // What the quiz needs of the main window: the round settings it reads and the
 // visible state it writes. The main window implements it; tests use a fake.
 // All texts are UTF-8.
@@ -52,6 +54,8 @@ public:
 
     // Whether a practice of mistakes can be started.
     virtual void SetPracticeEnabled(bool enabled) = 0;
+    // BitBtn5, the result card of the last finished round.
+    virtual void SetCardEnabled(bool enabled) = 0;
 
     // A message box captioned "Komunikat", no icon; lines are separated by '\r'.
     virtual TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) = 0;
@@ -59,6 +63,11 @@ public:
     // Prints the certificate on the default printer; throws std::exception on failure.
     virtual void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                                   const std::string& range) = 0;
+
+    // Offers the round's result card in the system's print dialog, with the
+    // default printer chosen, and prints it there; prints nothing when the pupil
+    // cancels. Throws std::exception when printing fails.
+    virtual void PrintCard(const TFinishedRound& round) = 0;
 };
 
 } // namespace lumarek

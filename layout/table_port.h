@@ -49,6 +49,10 @@ public:
     // Prints the certificate on the default printer; throws std::exception on failure.
     virtual void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                                   const std::string& range) = 0;
+    // Offers the result card in the system's print dialog, beginning at the
+    // default printer, and prints it there; nothing when the pupil cancels.
+    // Throws std::exception when printing fails.
+    virtual void PrintCard(const TFinishedRound& round) = 0;
     // Shows the About window, modal.
     virtual void ShowAbout() = 0;
 

@@ -43,6 +43,7 @@ struct TRows {
     const L::TControl& Stop = Row("BitBtn2");
     const L::TControl& Skip = Row("BitBtn3");
     const L::TControl& Practice = Row("BitBtn4");
+    const L::TControl& Card = Row("BitBtn5");
     const L::TControl& Gauge = Row("Gauge1");
     const L::TControl& GaugeHeading = Row(L::NamedBy("Gauge1"));
     const L::TControl& Number = Row("Label10");
@@ -71,7 +72,7 @@ const TRows& Rows()
 }
 
 // What a click on each row of the table does.
-enum class TAction : std::uint8_t { None, Start, Stop, Skip, Practice, About, Answer };
+enum class TAction : std::uint8_t { None, Start, Stop, Skip, Practice, Card, About, Answer };
 
 struct THandler {
     TAction Action = TAction::None;
@@ -94,6 +95,8 @@ const std::vector<THandler>& Handlers()
                 h.Action = TAction::Skip;
             } else if (name == "BitBtn4") {
                 h.Action = TAction::Practice;
+            } else if (name == "BitBtn5") {
+                h.Action = TAction::Card;
             } else if (name == "Button1") {
                 h.Action = TAction::About;
             } else if (const auto answer = L::AnswerButtonNumber(name)) {
@@ -132,6 +135,8 @@ void TTableWindow::BitBtn3Click() { quiz_.BitBtn3Click(); }
 
 void TTableWindow::BitBtn4Click() { quiz_.BitBtn4Click(); }
 
+void TTableWindow::BitBtn5Click() { quiz_.BitBtn5Click(); }
+
 void TTableWindow::Button1Click() { port_.ShowAbout(); }
 
 void TTableWindow::AnswerClick(int button) { quiz_.AnswerClick(button); }
@@ -155,6 +160,9 @@ void TTableWindow::Click(std::size_t row)
         return;
     case TAction::Practice:
         BitBtn4Click();
+        return;
+    case TAction::Card:
+        BitBtn5Click();
         return;
     case TAction::About:
         Button1Click();
@@ -293,6 +301,8 @@ void TTableWindow::SetGaugeVisible(bool visible)
 
 void TTableWindow::SetPracticeEnabled(bool enabled) { port_.SetEnabled(Rows().Practice, enabled); }
 
+void TTableWindow::SetCardEnabled(bool enabled) { port_.SetEnabled(Rows().Card, enabled); }
+
 TMessageResult TTableWindow::ShowMessage(const std::string& text, TMessageButtons buttons)
 {
     return port_.ShowMessage(text, buttons);
@@ -303,5 +313,7 @@ void TTableWindow::PrintCertificate(const std::string& name, const std::string& 
 {
     port_.PrintCertificate(name, grade, scope, range);
 }
+
+void TTableWindow::PrintCard(const TFinishedRound& round) { port_.PrintCard(round); }
 
 } // namespace lumarek

@@ -47,6 +47,7 @@ public:
     void BitBtn2Click(); // STOP
     void BitBtn3Click(); // DALEJ
     void BitBtn4Click(); // Powtórka błędów
+    void BitBtn5Click(); // Karta wyniku
     void Button1Click(); // O programie
     void AnswerClick(int button);
 
@@ -98,9 +99,11 @@ public:
     void SetGauge(int minimum, int maximum, int progress) override;
     void SetGaugeVisible(bool visible) override;
     void SetPracticeEnabled(bool enabled) override;
+    void SetCardEnabled(bool enabled) override;
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const TFinishedRound& round) override;
 
 private:
     // An embossed text, by its dark copy: the light copy gets every change first.

@@ -330,6 +330,8 @@ void TFormatka2::PrintCertificate(const std::string& name, const std::string& gr
     }
 }
 
+void TFormatka2::PrintCard(const TFinishedRound& round) { cardPrinter_.Print(round, this); }
+
 void TFormatka2::ShowAbout()
 {
     if (aboutWindow_) aboutWindow_->exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card_printout.h"
 #include "certificate.h"
 #include "controls.h"
 #include "quiz.h"
@@ -50,6 +51,9 @@ public:
         certificatePrinter_ = lumarek::TCertificatePrinter(std::move(lookup));
     }
 
+    // What asks where the result card is printed: the system's print dialog unless replaced.
+    void SetCardPrintDialog(lumarek::TPrintDialog dialog) { cardPrinter_ = lumarek::TCardPrinter(std::move(dialog)); }
+
     // What shows the message boxes and what prints the certificate; the real
     // ones unless replaced.
     std::function<lumarek::TMessageResult(const QString& text, lumarek::TMessageButtons buttons)> MessageBox;
@@ -77,6 +81,7 @@ private:
     lumarek::TMessageResult ShowMessage(const std::string& text, lumarek::TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const lumarek::TFinishedRound& round) override;
     void ShowAbout() override;
 
     QWidget* Widget(const lumarek::layout::TControl& control) const;
@@ -91,6 +96,7 @@ private:
     lumarek::TTableWindow table_;
     QDialog* aboutWindow_ = nullptr;
     lumarek::TCertificatePrinter certificatePrinter_;
+    lumarek::TCardPrinter cardPrinter_;
 
     // Every control that has a widget, by its row in the layout table.
     std::vector<QWidget*> widgets_;

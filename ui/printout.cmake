@@ -1,7 +1,8 @@
-# The certificate printout and the About window.
+# The certificate printout, the result card and the About window.
 
 # The About window's texts come from the layout library (LUMAREK_AUTHOR and the rest).
 target_sources(lumarek_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/card_printout.cpp ${CMAKE_CURRENT_LIST_DIR}/card_printout.h
   ${CMAKE_CURRENT_LIST_DIR}/certificate.cpp ${CMAKE_CURRENT_LIST_DIR}/certificate.h
   ${CMAKE_CURRENT_LIST_DIR}/certificate_printer.cpp ${CMAKE_CURRENT_LIST_DIR}/certificate_printer.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_printer_name.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_printer_name.h

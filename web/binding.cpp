@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "preset.h"
 #include "quiz.h"
+#include "result_card.h"
 #include "rules.h"
 #include "table_window.h"
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -76,6 +78,25 @@ EM_JS(int, js_today, (), {
 // A refused printout: 1 with its text in *message, 2 for an error without a text; 0 when printed.
 EM_JS(int, js_print_certificate, (const char* page, char** message), {
     const failure = Module.ui.printCertificate(JSON.parse(UTF8ToString(page)));
+    if (!failure) return 0;
+    if (failure.message === null) return 2;
+    HEAPU32[message >> 2] = allocateUTF8(failure.message);
+    return 1;
+});
+EM_JS(int, js_text_width, (int pixels, const char* text), {
+    return Module.ui.textWidth(pixels, UTF8ToString(text));
+});
+// The result card's print page, a line at a time, then printed as the certificate is.
+EM_JS(void, js_card_begin, (int width, int height), {
+    Module.ui.cardPage = { width: width, height: height, pages: [] };
+});
+EM_JS(void, js_card_line, (int page, int x, int y, int pixels, const char* text), {
+    const card = Module.ui.cardPage;
+    while (card.pages.length <= page) card.pages.push([]);
+    card.pages[page].push({ x: x, y: y, pixels: pixels, text: UTF8ToString(text) });
+});
+EM_JS(int, js_print_card, (char** message), {
+    const failure = Module.ui.printCard(Module.ui.cardPage);
     if (!failure) return 0;
     if (failure.message === null) return 2;
     HEAPU32[message >> 2] = allocateUTF8(failure.message);
@@ -214,36 +235,47 @@ const char* PictureName(layout::TPicture picture)
     return "";
 }
 
+// Texts joined end to end: a chain of temporaries costs the page much code.
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
+
 std::string Font(const layout::TFont& font)
 {
-    return "{\"family\":" + Json(font.Family) + ",\"pixels\":" + Json(font.Pixels) + ",\"bold\":" + Json(font.Bold) +
-           ",\"italic\":" + Json(font.Italic) + ",\"underline\":" + Json(font.Underline) + "}";
+    return Joined({"{\"family\":", Json(font.Family), ",\"pixels\":", Json(font.Pixels), ",\"bold\":", Json(font.Bold),
+                   ",\"italic\":", Json(font.Italic), ",\"underline\":", Json(font.Underline), "}"});
 }
 
 std::string Controls(std::span<const layout::TControl> controls)
 {
+    // Appended piece by piece: a chain of temporaries costs the page much code.
     std::string out = "[";
+    const auto add = [&out](std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) out += part;
+    };
     for (const layout::TControl& c : controls) {
         if (out.size() > 1) out += ',';
-        out += "{\"name\":" + Json(c.Name) + ",\"kind\":" + Json(std::string_view(KindName(c.Kind))) +
-               ",\"parent\":" + Json(c.Parent) + ",\"left\":" + Json(c.Left) + ",\"top\":" + Json(c.Top) +
-               ",\"width\":" + Json(c.Width) + ",\"height\":" + Json(c.Height) + ",\"text\":" + Json(c.Text) +
-               ",\"font\":" + Font(c.Font) + ",\"colour\":" + Json(Colour(c.Colour)) +
-               ",\"hatch\":" + Json(c.Fill == layout::TFill::CrossHatch) + ",\"corner\":" + Json(c.Corner) +
-               ",\"opaque\":" + Json(c.Opaque) + ",\"visible\":" + Json(c.Visible) + ",\"enabled\":" + Json(c.Enabled) +
-               ",\"tab\":" + Json(c.TabOrder) + ",\"picture\":" + Json(std::string_view(PictureName(c.Picture))) +
-               ",\"stacking\":" + Json(c.Stacking) + ",\"windowed\":" + Json(layout::Windowed(c.Kind)) +
-               ",\"light\":" + Json(c.Emboss == layout::TEmboss::Light) +
-               ",\"namedBy\":" + Json(layout::NamedBy(c.Name)) + "}";
+        add({"{\"name\":", Json(c.Name), ",\"kind\":", Json(std::string_view(KindName(c.Kind))),
+             ",\"parent\":", Json(c.Parent), ",\"left\":", Json(c.Left), ",\"top\":", Json(c.Top),
+             ",\"width\":", Json(c.Width), ",\"height\":", Json(c.Height), ",\"text\":", Json(c.Text)});
+        add({",\"font\":", Font(c.Font), ",\"colour\":", Json(Colour(c.Colour)),
+             ",\"hatch\":", Json(c.Fill == layout::TFill::CrossHatch), ",\"corner\":", Json(c.Corner),
+             ",\"opaque\":", Json(c.Opaque), ",\"visible\":", Json(c.Visible), ",\"enabled\":", Json(c.Enabled)});
+        add({",\"tab\":", Json(c.TabOrder), ",\"picture\":", Json(std::string_view(PictureName(c.Picture))),
+             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)), ",\"light\":",
+             Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(layout::NamedBy(c.Name)), "}"});
     }
     return out + "]";
 }
 
 std::string Window(const layout::TWindow& w)
 {
-    return "{\"name\":" + Json(w.Name) + ",\"caption\":" + Json(w.Caption) + ",\"left\":" + Json(w.Left) +
-           ",\"top\":" + Json(w.Top) + ",\"width\":" + Json(w.ClientWidth) + ",\"height\":" + Json(w.ClientHeight) +
-           ",\"font\":" + Font(w.Font) + "}";
+    return Joined({"{\"name\":", Json(w.Name), ",\"caption\":", Json(w.Caption), ",\"left\":", Json(w.Left),
+                   ",\"top\":", Json(w.Top), ",\"width\":", Json(w.ClientWidth), ",\"height\":", Json(w.ClientHeight),
+                   ",\"font\":", Font(w.Font), "}"});
 }
 
 // What the browser throws without a text.
@@ -303,6 +335,7 @@ public:
     }
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const TFinishedRound& round) override;
     // The page's script opens its About window itself, before a click reaches the program.
     void ShowAbout() override {}
 
@@ -336,19 +369,63 @@ void TWebPort::PrintCertificate(const std::string& name, const std::string& grad
     const int linePixels = page::FontPixels(kLinePointSize, kPagePixelsPerInch);
     const page::TPageLayout placed = page::PageLayout(kPageWidth, kPageHeight, js_text_height(linePixels));
     const auto texts = page::Texts(name, grade, scope, range, PolishDate(js_today()));
-    std::string json = "{\"width\":" + Json(kPageWidth) + ",\"height\":" + Json(kPageHeight) + ",\"picture\":[" +
-                       Json(placed.Picture.Left) + "," + Json(placed.Picture.Top) + "," + Json(placed.Picture.Right) +
-                       "," + Json(placed.Picture.Bottom) + "],\"lines\":[";
+    // Appended piece by piece: a chain of temporaries costs the page much code.
+    std::string json;
+    const auto add = [&json](std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) json += part;
+    };
+    add({"{\"width\":", Json(kPageWidth), ",\"height\":", Json(kPageHeight), ",\"picture\":["});
+    add({Json(placed.Picture.Left), ",", Json(placed.Picture.Top), ",", Json(placed.Picture.Right), ",",
+         Json(placed.Picture.Bottom), "],\"lines\":["});
     for (int i = 0; i < kCertificateLines; ++i) {
         const auto& at = placed.LineTops[static_cast<std::size_t>(i)];
         if (i > 0) json += ',';
-        json += "{\"x\":" + Json(at.X) + ",\"y\":" + Json(at.Y) +
-                ",\"pixels\":" + Json(i == 0 ? namePixels : linePixels) +
-                ",\"text\":" + Json(texts[static_cast<std::size_t>(i)]) + "}";
+        add({"{\"x\":", Json(at.X), ",\"y\":", Json(at.Y), ",\"pixels\":", Json(i == 0 ? namePixels : linePixels),
+             ",\"text\":", Json(texts[static_cast<std::size_t>(i)]), "}"});
     }
     json += "]}";
     char* failure = nullptr;
     switch (js_print_certificate(json.c_str(), &failure)) {
+    case 0:
+        return;
+    case 1: {
+        const std::string message(failure);
+        std::free(failure);
+        throw std::runtime_error(message);
+    }
+    default:
+        throw TUntoldError{};
+    }
+}
+
+// The widths of the card's text, as the page's fonts give them.
+class TPageWidths final : public card::ITextWidth {
+public:
+    explicit TPageWidths(int pixels) : pixels_(pixels) {}
+    int LineWidth(std::string_view text) const override { return js_text_width(pixels_, std::string(text).c_str()); }
+
+private:
+    int pixels_;
+};
+
+void TWebPort::PrintCard(const TFinishedRound& round)
+{
+    const int titlePixels = page::FontPixels(card::kTitlePointSize, kPagePixelsPerInch);
+    const int linePixels = page::FontPixels(card::kLinePointSize, kPagePixelsPerInch);
+    const TPageWidths widths(linePixels);
+    card::TCardMeasures measures;
+    measures.PageWidth = kPageWidth;
+    measures.PageHeight = kPageHeight;
+    measures.TitleHeight = js_text_height(titlePixels);
+    measures.LineHeight = js_text_height(linePixels);
+    measures.Widths = &widths;
+    js_card_begin(kPageWidth, kPageHeight);
+    for (const card::TCardLine& line : card::CardLines(round, PolishDate(js_today()), measures)) {
+        js_card_line(line.Page, line.X, line.Y, line.Font == card::TFont::Title ? titlePixels : linePixels,
+                     line.Text.c_str());
+    }
+    char* failure = nullptr;
+    switch (js_print_card(&failure)) {
     case 0:
         return;
     case 1: {
@@ -412,17 +489,35 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_layout()
     using namespace lumarek::web;
     static const std::string json = [] {
         const layout::TAboutTexts& about = layout::AboutTexts();
-        return "{\"main\":" + Window(layout::MainWindow()) + ",\"about\":" + Window(layout::AboutWindow()) +
-               ",\"mainControls\":" + Controls(layout::MainWindowControls()) +
-               ",\"aboutControls\":" + Controls(layout::AboutWindowControls()) +
-               ",\"colours\":{\"buttonFace\":" + Json(Colour(layout::kButtonFace)) +
-               ",\"threeDLight\":" + Json(Colour(layout::kThreeDLight)) + ",\"disc\":" + Json(Colour(layout::kDisc)) +
-               ",\"shadow\":" + Json(Colour(layout::kThreeDShadow)) +
-               ",\"highlight\":" + Json(Colour(layout::kThreeDHighlight)) +
-               ",\"mark\":" + Json(Colour(layout::kMarkColour)) +
-               "},\"mark\":{\"outline\":" + Json(layout::kMarkOutline) +
-               ",\"description\":" + Json(layout::kMarkDescription) + "},\"links\":{\"Label5\":" + Json(about.Website) +
-               ",\"Label17\":" + Json(layout::MailAddress(about.Email, about.MailSubject)) + "}}";
+        return Joined({"{\"main\":",
+                       Window(layout::MainWindow()),
+                       ",\"about\":",
+                       Window(layout::AboutWindow()),
+                       ",\"mainControls\":",
+                       Controls(layout::MainWindowControls()),
+                       ",\"aboutControls\":",
+                       Controls(layout::AboutWindowControls()),
+                       ",\"colours\":{\"buttonFace\":",
+                       Json(Colour(layout::kButtonFace)),
+                       ",\"threeDLight\":",
+                       Json(Colour(layout::kThreeDLight)),
+                       ",\"disc\":",
+                       Json(Colour(layout::kDisc)),
+                       ",\"shadow\":",
+                       Json(Colour(layout::kThreeDShadow)),
+                       ",\"highlight\":",
+                       Json(Colour(layout::kThreeDHighlight)),
+                       ",\"mark\":",
+                       Json(Colour(layout::kMarkColour)),
+                       "},\"mark\":{\"outline\":",
+                       Json(layout::kMarkOutline),
+                       ",\"description\":",
+                       Json(layout::kMarkDescription),
+                       "},\"links\":{\"Label5\":",
+                       Json(about.Website),
+                       ",\"Label17\":",
+                       Json(layout::MailAddress(about.Email, about.MailSubject)),
+                       "}}"});
     }();
     return json.c_str();
 }

@@ -979,6 +979,8 @@ var Module = (function () {
   // --- the certificate
 
   ui.printCertificate = function (page) {
+    const card = document.getElementById('card');
+    if (card) card.remove();
     let sheet = document.getElementById('certificate');
     if (sheet) sheet.remove();
     sheet = document.createElement('div');
@@ -1009,6 +1011,48 @@ var Module = (function () {
       window.print();
     } catch (e) {
       // What the browser says, or nothing when it says nothing.
+      if (e instanceof Error) return { message: e.message };
+      if (typeof e === 'string') return { message: e };
+      return { message: null };
+    }
+    return null;
+  };
+
+  // --- the result card: pages laid out by the shared arithmetic, printed as text
+
+  ui.textWidth = function (pixels, text) {
+    const g = document.createElement('canvas').getContext('2d');
+    g.font = pixels + 'px "Arial CE", ' + fontStack('Arial');
+    return textBox(g, text).width;
+  };
+
+  ui.printCard = function (card) {
+    ['card', 'certificate'].forEach(function (id) {
+      const old = document.getElementById(id);
+      if (old) old.remove();
+    });
+    const sheets = document.createElement('div');
+    sheets.id = 'card';
+    card.pages.forEach(function (lines) {
+      const sheet = document.createElement('div');
+      sheet.className = 'sheet';
+      sheet.style.width = card.width + 'px';
+      sheet.style.height = card.height + 'px';
+      lines.forEach(function (line) {
+        const el = document.createElement('div');
+        el.className = 'line';
+        el.textContent = line.text;
+        el.style.left = line.x + 'px';
+        el.style.top = line.y + 'px';
+        el.style.fontSize = line.pixels + 'px';
+        sheet.appendChild(el);
+      });
+      sheets.appendChild(sheet);
+    });
+    document.body.appendChild(sheets);
+    try {
+      window.print();
+    } catch (e) {
       if (e instanceof Error) return { message: e.message };
       if (typeof e === 'string') return { message: e };
       return { message: null };

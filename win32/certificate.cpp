@@ -26,19 +26,6 @@ BOOL CALLBACK PumpMessages(HDC, int)
     return TRUE;
 }
 
-// The certificate's font: "Arial CE", or "Arial" where no face of that name is
-// installed; its character set is left at the default.
-HFONT CertificateFont(HDC printer, int pointSize)
-{
-    static const wchar_t* const face = FaceInstalled(L"Arial CE", DEFAULT_CHARSET) ? L"Arial CE" : L"Arial";
-    LOGFONTW lf{};
-    lf.lfHeight = -page::FontPixels(pointSize, GetDeviceCaps(printer, LOGPIXELSY));
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
-    return CreateFontIndirectW(&lf);
-}
-
 class TPrinterDc {
 public:
     explicit TPrinterDc(const std::wstring& printer) : dc_(CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr))
@@ -131,6 +118,19 @@ std::wstring DefaultPrinter()
 }
 
 } // namespace
+
+// The certificate's font: "Arial CE", or "Arial" where no face of that name is
+// installed; its character set is left at the default.
+HFONT CertificateFont(HDC printer, int pointSize)
+{
+    static const wchar_t* const face = FaceInstalled(L"Arial CE", DEFAULT_CHARSET) ? L"Arial CE" : L"Arial";
+    LOGFONTW lf{};
+    lf.lfHeight = -page::FontPixels(pointSize, GetDeviceCaps(printer, LOGPIXELSY));
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+    return CreateFontIndirectW(&lf);
+}
 
 TCertificatePicture::TCertificatePicture(HMODULE module)
 {

@@ -46,6 +46,10 @@ void PrintCertificateOnDefaultPrinter(const std::string& name, const std::string
 void DrawCertificate(HDC printer, const TCertificatePicture& picture, const std::string& name, const std::string& grade,
                      const std::string& scope, const std::string& range, const std::wstring& date);
 
+// The certificate's font at a point size on a printer: "Arial CE", or "Arial"
+// where no face of that name is installed; the caller deletes it.
+HFONT CertificateFont(HDC printer, int pointSize);
+
 // Today's local date in the user's short date format.
 std::wstring ShortDateToday();
 

@@ -1,6 +1,7 @@
 #include "formatka2_Unit.h"
 
 #include "answer_mark.h"
+#include "card_printout.h"
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
@@ -321,6 +322,8 @@ TMessageResult TFormatka2::ShowMessage(const std::string& text, TMessageButtons 
 {
     return ShowMessageBox(window_, text, buttons);
 }
+
+void TFormatka2::PrintCard(const TFinishedRound& round) { win32::PrintCard(window_, round); }
 
 void TFormatka2::PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                                   const std::string& range)

@@ -64,6 +64,7 @@ private:
     TMessageResult ShowMessage(const std::string& text, TMessageButtons buttons) override;
     void PrintCertificate(const std::string& name, const std::string& grade, const std::string& scope,
                           const std::string& range) override;
+    void PrintCard(const TFinishedRound& round) override;
     void ShowAbout() override;
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;

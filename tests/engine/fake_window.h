@@ -39,11 +39,14 @@ public:
     bool gaugeVisible = true;
     std::array<bool, kAnswerButtons + 1> marked{};
     bool practiceEnabled = false;
+    bool cardEnabled = false;
 
     std::vector<Message> messages;
     TMessageResult answer = TMessageResult::Ok;
     std::vector<Printout> printouts;
     std::function<void()> printFailure; // throws when set
+    std::vector<TFinishedRound> cards;  // the rounds whose card was printed
+    std::function<void()> cardFailure;  // throws when set
 
     FakeWindow()
     {
@@ -64,6 +67,12 @@ public:
     void SetAnswerMarked(int b, bool m) override { marked.at(static_cast<std::size_t>(b)) = m; }
     void SetGaugeVisible(bool v) override { gaugeVisible = v; }
     void SetPracticeEnabled(bool e) override { practiceEnabled = e; }
+    void SetCardEnabled(bool e) override { cardEnabled = e; }
+    void PrintCard(const TFinishedRound& round) override
+    {
+        if (cardFailure) cardFailure();
+        cards.push_back(round);
+    }
     void SetGauge(int mn, int mx, int p) override
     {
         gaugeMin = mn;

@@ -52,6 +52,7 @@ public:
     TMessageResult answer = TMessageResult::Cancel;
     int aboutShown = 0;
     int printouts = 0;
+    std::vector<TFinishedRound> cards;
     // Every call, as "what name value".
     std::vector<std::string> log;
 
@@ -121,6 +122,11 @@ public:
     void PrintCertificate(const std::string&, const std::string&, const std::string&, const std::string&) override
     {
         ++printouts;
+    }
+    void PrintCard(const TFinishedRound& round) override
+    {
+        log.emplace_back("PrintCard");
+        cards.push_back(round);
     }
     void ShowAbout() override
     {
@@ -434,6 +440,30 @@ TEST_P(PracticeOffer, AtStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PracticeOffer, ::testing::ValuesIn(kOfferCases));
+
+TEST_F(TableWindowTest, TheCardButtonPrintsTheLastFinishedRoundOnlyOnceThereIsOne)
+{
+    EXPECT_FALSE(port["BitBtn5"].enabled);
+    window.Click("BitBtn5");
+    window.Click("BitBtn1");
+    Play("RRW");
+    window.Click("BitBtn2");
+    EXPECT_FALSE(port["BitBtn5"].enabled);
+    window.Click("BitBtn5");
+    EXPECT_TRUE(port.cards.empty());
+
+    window.Click("BitBtn1");
+    Play("RRWRRRRRSR");
+    window.Click("BitBtn2");
+    EXPECT_TRUE(port["BitBtn5"].enabled);
+    port.log.clear();
+    window.Click("BitBtn5");
+    ASSERT_EQ(port.cards.size(), 1U);
+    EXPECT_EQ(port.cards[0].Score, 8);
+    EXPECT_EQ(port.cards[0].Mistakes.size(), 2U);
+    // Nothing else of the window changes.
+    EXPECT_EQ(port.log, std::vector<std::string>{"PrintCard"});
+}
 
 // --- Named settings
 

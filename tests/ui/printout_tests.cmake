@@ -6,6 +6,8 @@ lumarek_widget_tests(printout_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fake_printers.h
   ${CMAKE_CURRENT_LIST_DIR}/printout_pdf_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_about_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_read_back.h
+  ${CMAKE_CURRENT_LIST_DIR}/printout_card_test.cpp
 )
 
 # A round played to its certificate through a real CUPS server. The script starts

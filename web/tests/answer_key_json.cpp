@@ -1,10 +1,12 @@
 // Writes the tests' answer key (tests/support/answer_key.h), the front ends'
-// tables of cases (tests/support/parity_cases.h) and the teacher's presets
-// (tests/support/preset_cases.h) as JSON, so that the page's tests
+// tables of cases (tests/support/parity_cases.h), the teacher's presets
+// (tests/support/preset_cases.h) and the result card's rounds
+// (tests/support/card_rounds.h) as JSON, so that the page's tests
 // read a question with the very key the desktop's tests use and run the very
 // cases the desktop's windows run.
 
 #include "answer_key.h"
+#include "card_rounds.h"
 #include "parity_cases.h"
 #include "preset_cases.h"
 
@@ -141,6 +143,19 @@ int main()
         std::printf("\"known\":[%d,%d,%d,%d]", c.known[0], c.known[1], c.known[2], c.known[3]), comma();
         Int("showRightAnswer", c.showRightAnswer ? 1 : 0), comma(), Int("locked", c.locked ? 1 : 0), comma();
         Texts("named", c.Named());
+    });
+    const auto text = [](const char* name, std::string_view value) {
+        std::printf("\"%s\":", name);
+        Text(value);
+    };
+    Table("cardRounds", kCardRounds, [&](const TCardRound& r) {
+        text("label", r.label), comma(), Int("questions", r.questions), comma();
+        Int("commonOnly", r.commonOnly ? 1 : 0), comma();
+        std::printf("\"known\":[%d,%d,%d,%d]", r.known[0], r.known[1], r.known[2], r.known[3]), comma();
+        text("acts", r.acts), comma(), text("rightOfAll", r.rightOfAll), comma(), text("percent", r.percent), comma();
+        text("grade", r.grade), comma(), text("remark", r.remark), comma(), text("scope", r.scope), comma();
+        text("range", r.range), comma(), Int("offersCertificate", r.offersCertificate ? 1 : 0), comma();
+        Int("pages", r.pages);
     });
     std::printf("}\n");
     return 0;

@@ -82,9 +82,11 @@ for (const m of kMarkCases) {
 // When the practice's button is enabled: after what was played, STOP.
 const kPracticeEnabled = [
   { label: 'a perfect round, its summary, STOP', play: Array(10).fill('right'), summary: 'Anuluj', enabled: false },
+  // A finished round enables the result card too, which follows the practice in the Tab order;
+  // the teacher's link (the page's only) and START come after them.
   { label: 'a round with one miss, its summary, STOP', play: [...Array(9).fill('right'), 'wrong'], summary: 'OK',
-    enabled: true },
-  { label: 'one skip, STOP mid-round', play: ['skip'], enabled: true },
+    enabled: true, tabs: ['BitBtn4', 'BitBtn5', 'Label27'] },
+  { label: 'one skip, STOP mid-round', play: ['skip'], enabled: true, tabs: ['BitBtn4', 'Label27', 'BitBtn1'] },
   { label: 'one right answer, STOP mid-round', play: ['right'], enabled: false },
 ];
 
@@ -101,11 +103,11 @@ for (const e of kPracticeEnabled) {
     // (the page's only) and START follow.
     await page.focus(sel('CheckBox6'));
     const visits = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < e.tabs.length; ++i) {
       await page.keyboard.press('Tab');
       visits.push(await page.evaluate(() => document.activeElement.dataset.name));
     }
-    same(visits, ['BitBtn4', 'Label27', 'BitBtn1'], 'the Tab order after CheckBox6');
+    same(visits, e.tabs, 'the Tab order after CheckBox6');
   });
 }
 

@@ -1,0 +1,111 @@
+// The result card printed through the real code path into a PDF file and read
+// back with pdftotext; the print dialog's Cancel and OK.
+
+#include "card_printout.h"
+#include "card_read_back.h"
+#include "card_rounds.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace lumarek;
+using namespace lumarek::testing;
+
+namespace {
+
+TFinishedRound RoundOf(const TCardRound& r)
+{
+    TFinishedRound round;
+    round.QuestionCount = r.questions;
+    round.Score = RightAnswers(r);
+    for (const TSeenMistake& seen : MadeUpMistakes(r)) {
+        TMistake m;
+        m.Number = seen.number;
+        m.Question = seen.question;
+        m.RightAnswer = seen.right;
+        m.PupilAnswer = seen.pupil;
+        round.Mistakes.push_back(m);
+    }
+    round.Summary = SummariseRound(round.Score, r.questions, r.commonOnly, r.known);
+    return round;
+}
+
+class CardPrintout : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString File(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CardPrintout, PrintsEveryLineOfTheCardAsTextOnAsManyPagesAsItNeeds)
+{
+    const QDate date(2026, 12, 17);
+    const std::string dateText = QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
+    for (const TCardRound& r : kCardRounds) {
+        SCOPED_TRACE(r.label);
+        const QString file = File("card.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        PrintCardTo(printer, RoundOf(r), date);
+        EXPECT_NE(printer.printerState(), QPrinter::Active);
+
+        ASSERT_EQ(PdfPages(file), r.pages);
+        EXPECT_EQ(Flowing(PdfText(file)).toStdString(),
+                  Flowing(ExpectedCardLines(r, MadeUpMistakes(r), dateText)).toStdString());
+        for (int page = 1; r.pages > 1 && page <= r.pages; ++page) {
+            const QString number = QStringLiteral("Strona %1 z %2").arg(page).arg(r.pages);
+            EXPECT_TRUE(PdfText(file, page).contains(number)) << number.toStdString();
+        }
+    }
+}
+
+TEST_F(CardPrintout, TheDialogBeginsAtTheDefaultPrinterOnA4AndItsCancelPrintsNothing)
+{
+    const TFinishedRound round = RoundOf(kCardRounds[2]);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const QString file = File(ok ? "ok.pdf" : "cancel.pdf");
+        int asked = 0;
+        TCardPrinter printer([&](QPrinter& p, QWidget*) {
+            ++asked;
+            // What Qt chose before the pupil touches anything.
+            EXPECT_EQ(p.printerName(), QPrinter().printerName());
+            EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A4);
+            EXPECT_EQ(p.docName(), QStringLiteral("Lumarek – karta wyniku"));
+            // As "Print to File" would.
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(file);
+            return ok;
+        });
+        printer.Print(round, nullptr);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(QFile::exists(file), ok);
+        if (ok) {
+            EXPECT_EQ(PdfPages(file), 1);
+        }
+    }
+}
+
+TEST_F(CardPrintout, APrinterThatCannotBeOpenedIsNotValid)
+{
+    TCardPrinter printer([](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QStringLiteral("/nonexistent/folder/card.pdf"));
+        return true;
+    });
+    try {
+        printer.Print(RoundOf(kCardRounds[0]), nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Printer selected is not valid");
+    }
+}
+
+} // namespace

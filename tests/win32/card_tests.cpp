@@ -1,0 +1,186 @@
+// The result card of the Windows program, driven from outside: the button's
+// state, the system's print dialog and its Cancel, the error report without a
+// printer, and, with a PDF printer as the default one (cups_print_test.sh), the
+// table's rounds printed; the texts each card must show are written down for
+// the script, which reads the PDF files back.
+
+#include "answer_key.h"
+#include "card_rounds.h"
+#include "driver.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace lumarek::win32::testing;
+using lumarek::testing::ExpectedCardLines;
+using lumarek::testing::kCardRounds;
+using lumarek::testing::ReadQuestion;
+using lumarek::testing::TCardRound;
+using lumarek::testing::TSeenMistake;
+
+namespace {
+
+// The printer list of the print dialog (cmb4 of the dialog's template).
+constexpr int kPrinterList = 0x473;
+
+class Card : public ::testing::Test {
+protected:
+    TProgram program;
+
+    HWND C(const char* name) const { return program.Control(name); }
+    HWND AnswerButton(int b) const { return C(("ODP" + std::to_string(b)).c_str()); }
+    void Press(HWND control)
+    {
+        BringToFront(program.Main());
+        Click(control);
+    }
+    void Press(const char* name) { Press(C(name)); }
+    bool PanelShown() const { return Visible(C("Panel1")); }
+    int RightButton() const
+    {
+        const std::string answer = ReadQuestion(Text(C("Label8"))).Answer();
+        for (int b = 1; b <= 16 && !answer.empty(); ++b) {
+            if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;
+        }
+        ADD_FAILURE() << "no answer button fits " << Text(C("Label8"));
+        return 1;
+    }
+    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
+    void Retype(const std::wstring& text)
+    {
+        BringToFront(program.Main());
+        HWND field = C("SpinEdit1");
+        if (Focus(program) != field) ClickAt(field, {4, 4});
+        Key(VK_END);
+        Key(VK_BACK);
+        Key(VK_BACK);
+        Type(text);
+        Settle(field);
+    }
+    void Tick(int box, bool on)
+    {
+        HWND check = C(("CheckBox" + std::to_string(box)).c_str());
+        if (Checked(check) != on) Press(check);
+    }
+
+    // The round's settings, START, its acts; the summary closed without a
+    // printout; then STOP. What was missed, as the window showed it.
+    std::vector<TSeenMistake> PlayAndStop(const TCardRound& r)
+    {
+        Retype(Wide(std::to_string(r.questions)));
+        Tick(1, r.commonOnly);
+        for (int k = 0; k < 4; ++k) Tick(k + 2, r.known[static_cast<std::size_t>(k)]);
+        Press("BitBtn1");
+        EXPECT_TRUE(WaitFor([&] { return !PanelShown(); }));
+        std::vector<TSeenMistake> seen;
+        int number = 0;
+        for (const char act : r.acts) {
+            ++number;
+            const std::string question = Text(C("Label8"));
+            const std::string right = ReadQuestion(question).Answer();
+            if (act == 'R') {
+                Press(AnswerButton(RightButton()));
+            } else if (act == 'W') {
+                const int wrong = WrongButton();
+                seen.push_back({number, question, Text(AnswerButton(wrong)), right});
+                Press(AnswerButton(wrong));
+            } else {
+                seen.push_back({number, question, std::nullopt, right});
+                Press("BitBtn3");
+            }
+        }
+        const TBox summary = ShownBox(program);
+        EXPECT_EQ(summary.Text.find(std::string(r.percent)) != std::string::npos, true) << summary.Text;
+        DismissBox(program, summary, summary.Buttons.size() > 1 ? IDCANCEL : IDOK);
+        Press("BitBtn2");
+        EXPECT_TRUE(WaitFor([&] { return PanelShown(); }));
+        return seen;
+    }
+
+    // The print dialog the card button opens.
+    TBox PrintDialog()
+    {
+        Press("BitBtn5");
+        TBox dialog;
+        EXPECT_TRUE(FindBox(program, dialog, 30)) << "no print dialog";
+        EXPECT_NE(dialog.Caption, "Komunikat");
+        return dialog;
+    }
+};
+
+TEST_F(Card, IsEnabledOnlyOnceARoundHasBeenFinished)
+{
+    HWND card = C("BitBtn5");
+    EXPECT_EQ(Text(card), "Karta wyniku");
+    EXPECT_FALSE(Enabled(card));
+    // A round cut off by STOP has no card.
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    for (int q = 0; q < 3; ++q) Press(AnswerButton(WrongButton()));
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_FALSE(Enabled(card));
+    EXPECT_TRUE(Enabled(C("BitBtn4")));
+
+    PlayAndStop(kCardRounds[1]);
+    EXPECT_TRUE(Enabled(card));
+}
+
+// The window tests' session has no print server: the print dialog has no
+// printer to offer, and the error goes to the standard error report.
+TEST_F(Card, WithoutAPrinterTheErrorReportSaysSoAndThePanelStays)
+{
+    if (GetEnvironmentVariableW(L"LUMAREK_PRINT_TEST", nullptr, 0)) GTEST_SKIP() << "a printer is set up";
+    PlayAndStop(kCardRounds[0]);
+    Press("BitBtn5");
+    TBox report;
+    ASSERT_TRUE(FindBox(program, report, 30));
+    EXPECT_EQ(report.Text, "There is no default printer currently selected.");
+    EXPECT_EQ(BoxIcon(report), IDI_HAND);
+    DismissBox(program, report, IDOK);
+    EXPECT_FALSE(BoxShown(program));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(Enabled(C("BitBtn5")));
+}
+
+// Run by cups_print_test.sh with a PDF printer as the default one: each card's
+// lines go to LUMAREK_CARD_EXPECTED\card-N.txt, its page count first.
+TEST_F(Card, EachRoundOfTheTablePrintsItsCardOnThePrinterChosenAndCancelPrintsNothing)
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (!GetEnvironmentVariableW(L"LUMAREK_CARD_EXPECTED", folder, MAX_PATH)) GTEST_SKIP() << "no printer set up";
+    wchar_t queue[256] = {};
+    GetEnvironmentVariableW(L"LUMAREK_CARD_QUEUE", queue, 256);
+    wchar_t date[128] = {};
+    GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, 128, nullptr);
+
+    int n = 0;
+    for (const TCardRound& r : kCardRounds) {
+        SCOPED_TRACE(std::string(r.label));
+        const auto seen = PlayAndStop(r);
+
+        // Cancel first: nothing printed, nothing changed.
+        TBox dialog = PrintDialog();
+        EXPECT_EQ(Text(GetDlgItem(dialog.Window, kPrinterList)), Utf8(queue)) << "the default printer is chosen";
+        DismissBox(program, dialog, IDCANCEL);
+        EXPECT_FALSE(BoxShown(program));
+        EXPECT_TRUE(PanelShown());
+        EXPECT_TRUE(Enabled(C("BitBtn5")));
+
+        dialog = PrintDialog();
+        DismissBox(program, dialog, IDOK);
+        ASSERT_TRUE(WaitFor([&] { return !BoxShown(program); }, 60)) << "a report after printing";
+        EXPECT_TRUE(PanelShown());
+
+        std::ofstream out(std::filesystem::path(std::wstring(folder) + L"\\card-" + std::to_wstring(++n) + L".txt"),
+                          std::ios::binary);
+        out << r.pages << '\n';
+        for (const std::string& line : ExpectedCardLines(r, seen, Utf8(date))) out << line << '\n';
+    }
+}
+
+} // namespace
