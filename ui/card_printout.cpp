@@ -1,6 +1,7 @@
 #include "card_printout.h"
 
 #include "certificate.h"
+#include "print_job.h"
 
 #include <QFontMetrics>
 #include <QLocale>
