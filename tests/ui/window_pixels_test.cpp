@@ -256,7 +256,7 @@ TEST_F(PixelsTest, PerCentStandsInItsTextCell)
     const QSet<QRgb> ink{Inverted(kLight), Inverted(kPie), Inverted(kDisc)};
     for (const parity::TGaugeCase& c : parity::kGaugeCases) {
         SCOPED_TRACE(c.shown);
-        window.SetGauge(c.minimum, c.maximum, c.progress);
+        window.Table().SetGauge(c.minimum, c.maximum, c.progress);
         const QImage gauge = Find("Gauge1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(gauge.size(), QSize(look.Width, look.Height));
         const QString text = QString::fromLatin1(c.shown);
