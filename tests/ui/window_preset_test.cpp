@@ -136,9 +136,10 @@ TEST_F(PresetWindow, ALockedRoundIsPlayedWholeAndStopReturnsToTheLockedPanel)
     EXPECT_FALSE(PanelShown());
     Click("BitBtn2");
     ExpectPanel(10, true, {false, true, false, false}, false, true);
-    // Tab goes round what the pupil may press: the practice, START, "O programie".
+    // Tab goes round what the pupil may press: the practice, the result card of the
+    // round played, START, "O programie".
     Find("Button1")->setFocus();
-    for (const char* expected : {"BitBtn4", "BitBtn1", "Button1"}) {
+    for (const char* expected : {"BitBtn4", "BitBtn5", "BitBtn1", "Button1"}) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(FocusName(), QLatin1String(expected));
     }

@@ -148,7 +148,7 @@ test("the teacher's link takes its turn in the Tab order after the right column'
   same(await shown(page, 'Label27'), true, 'the link shows');
   await page.focus(sel('CheckBox6'));
   await page.keyboard.press('Tab');
-  // The practice and the certificate's button are disabled before any round.
+  // The practice and the result card's button are disabled before any round.
   same(await page.evaluate(() => document.activeElement.dataset.name), 'Label27', 'after CheckBox6');
   await page.keyboard.press('Tab');
   same(await page.evaluate(() => document.activeElement.dataset.name), 'BitBtn1', 'after the link');
