@@ -26,7 +26,8 @@ build="$LUMAREK_ROOT/build-web"
 dist="$LUMAREK_ROOT/dist"
 page="$dist/lumarek-$version.html"
 
-echo "== [web] build of Lumarek $version with $(emcc --version | head -n 1)"
+LUMAREK_STAGE_NAME=web
+stage "build of Lumarek $version with $(emcc --version | head -n 1)"
 emcmake cmake -S "$LUMAREK_ROOT/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLUMAREK_WERROR=ON >/dev/null
 cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 

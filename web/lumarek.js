@@ -932,7 +932,8 @@ var Module = (function () {
     });
   };
 
-  // The About window, modal; OK, Enter, Space or the close box close it, Esc does nothing.
+  // The About window, modal; OK (a click, Enter or Space) or the close box close it, Esc does
+  // nothing. Its two links are in the Tab order, before OK, and open by a click or Enter.
   function showAbout() {
     const d = dialogFrame('dialog', table.about.caption, table.about.width, table.about.height);
     d.frame.dataset.dialog = 'about';
@@ -953,7 +954,6 @@ var Module = (function () {
           el.target = '_blank';
           el.rel = 'noopener noreferrer';
         }
-        el.tabIndex = -1;
         applyFont(el, control.font);
         el.style.color = control.colour;
         place(el, control, control.stacking);

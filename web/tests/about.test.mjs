@@ -1,4 +1,5 @@
-// The About window: its texts and links, its place, how it closes, and where its links open.
+// The About window: its texts and links, its place, how it closes, its Tab order, and where its
+// links open, by a click and by the keyboard.
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import fs from 'node:fs';
@@ -65,44 +66,88 @@ async function stillThere(page) {
   same((await state(page)).gauge, 10, 'the stopped round\'s gauge');
 }
 
-test('the web-site link opens in a new tab, leaving the page and its round', async (page, ctx) => {
-  await aboutAfterARound(page);
-  // A page of the test's own stands in for the web site (whose address the test above reads),
-  // so that nothing leaves the machine.
-  const site = path.join(ctx.work, 'site.html');
-  fs.writeFileSync(site, '<!DOCTYPE html><html><head><title>site</title></head><body></body></html>');
-  const url = pathToFileURL(site).href;
-  await page.$eval(about('Label5'), (a, u) => { a.href = u; }, url);
-  const opened = ctx.browser.waitForTarget((t) => t.url() === url, { timeout: 10000 });
-  await page.click(about('Label5'));
-  const tab = await (await opened).page();
-  // The new tab in front leaves the page's frames unpainted: the page back in front first.
-  await page.bringToFront();
-  await settle(page);
-  await stillThere(page);
-  same(await tab.evaluate(() => window.opener), null, 'the new tab cannot reach the page');
-  await tab.close();
+// The name of the control that has the focus, after each of these keys in turn.
+async function focusAfter(page, keys) {
+  const names = [];
+  for (const k of keys) {
+    if (k === 'Shift+Tab') {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    } else {
+      await page.keyboard.press(k);
+    }
+    names.push(await page.evaluate(() => document.activeElement && document.activeElement.dataset.name));
+  }
+  return names;
+}
+
+test('the About window\'s links in its Tab order, before OK, their focus shown', async (page) => {
+  await click(page, 'Button1');
+  // From OK, which has the focus, back through the mail link to the web-site link and on again.
+  same(await focusAfter(page, ['Shift+Tab', 'Shift+Tab', 'Tab', 'Tab']), ['Label17', 'Label5', 'Label17', 'Button1'],
+    'the focus after Shift+Tab, Shift+Tab, Tab, Tab');
+  for (const [name, keys] of [['Label5', ['Shift+Tab', 'Shift+Tab']], ['Label17', ['Tab']]]) {
+    await focusAfter(page, keys);
+    same(await page.$eval(about(name), (a) => {
+      const s = getComputedStyle(a);
+      return [a === document.activeElement, a.matches(':focus-visible'), s.outlineStyle, s.outlineWidth];
+    }), [true, true, 'dotted', '1px'], `${name} focused by the keyboard, and its dotted outline`);
+  }
 });
 
-test('the mail link hands the mail address to the mail program, leaving the page', async (page, ctx) => {
-  await aboutAfterARound(page);
-  const tabs = (await ctx.browser.pages()).length;
-  // What the browser would follow once the page has handled the click, held back there so that
-  // no mail program starts.
-  await page.evaluate(() => {
-    window.addEventListener('click', (e) => {
-      const a = e.target.closest('a');
-      if (!a) return;
-      window.lumarekFollowed = { href: a.href, target: a.target };
-      e.preventDefault();
-    });
+// The two ways to follow a link: a click, and Enter once Shift+Tab from OK has reached it.
+const kFollow = [
+  ['a click', (page, name) => page.click(about(name))],
+  ['Enter', async (page, name) => {
+    for (let i = 0; i < 2 && await page.evaluate(() => document.activeElement.dataset.name) !== name; ++i) {
+      await focusAfter(page, ['Shift+Tab']);
+    }
+    same(await page.evaluate(() => document.activeElement.dataset.name), name, 'the link reached by the keyboard');
+    await page.keyboard.press('Enter');
+  }],
+];
+
+for (const [how, follow] of kFollow) {
+  test(`the web-site link, followed by ${how}, opens in a new tab, leaving the page and its round`, async (page, ctx) => {
+    await aboutAfterARound(page);
+    // A page of the test's own stands in for the web site (whose address the test above reads),
+    // so that nothing leaves the machine.
+    const site = path.join(ctx.work, 'site.html');
+    fs.writeFileSync(site, '<!DOCTYPE html><html><head><title>site</title></head><body></body></html>');
+    const url = pathToFileURL(site).href;
+    await page.$eval(about('Label5'), (a, u) => { a.href = u; }, url);
+    const opened = ctx.browser.waitForTarget((t) => t.url() === url, { timeout: 10000 });
+    await follow(page, 'Label5');
+    const tab = await (await opened).page();
+    // The new tab in front leaves the page's frames unpainted: the page back in front first.
+    await page.bringToFront();
+    await settle(page);
+    await stillThere(page);
+    same(await tab.evaluate(() => window.opener), null, 'the new tab cannot reach the page');
+    await tab.close();
   });
-  await page.click(about('Label17'));
-  await settle(page);
-  same(await page.evaluate(() => window.lumarekFollowed),
-    { href: 'mailto:lumarek@example.org?subject=Lumarek%202.0', target: '' }, 'the address followed');
-  await stillThere(page);
-  same((await ctx.browser.pages()).length, tabs, 'no new tab');
-});
+
+  test(`the mail link, followed by ${how}, hands the mail address to the mail program, leaving the page`, async (page, ctx) => {
+    await aboutAfterARound(page);
+    const tabs = (await ctx.browser.pages()).length;
+    // What the browser would follow once the page has handled the click, held back there so that
+    // no mail program starts.
+    await page.evaluate(() => {
+      window.addEventListener('click', (e) => {
+        const a = e.target.closest('a');
+        if (!a) return;
+        window.lumarekFollowed = { href: a.href, target: a.target };
+        e.preventDefault();
+      });
+    });
+    await follow(page, 'Label17');
+    await settle(page);
+    same(await page.evaluate(() => window.lumarekFollowed),
+      { href: 'mailto:lumarek@example.org?subject=Lumarek%202.0', target: '' }, 'the address followed');
+    await stillThere(page);
+    same((await ctx.browser.pages()).length, tabs, 'no new tab');
+  });
+}
 
 test.run();
