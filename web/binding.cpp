@@ -281,6 +281,17 @@ std::string Window(const layout::TWindow& w)
 // What the browser throws without a text.
 struct TUntoldError {};
 
+// A printout the browser refused (see js_print_certificate) becomes the error it
+// gave: its text, taken over from the page's memory, or one without a text.
+void ThrowIfRefused(int refusal, char* message)
+{
+    if (refusal == 0) return;
+    if (refusal != 1) throw TUntoldError{};
+    const std::string text(message);
+    std::free(message);
+    throw std::runtime_error(text);
+}
+
 int Length(const layout::TControl& control) { return static_cast<int>(control.Name.size()); }
 
 // The page's controls, for the shared main window.
@@ -385,17 +396,8 @@ void TWebPort::PrintCertificate(const std::string& name, const std::string& grad
     }
     json += "]}";
     char* failure = nullptr;
-    switch (js_print_certificate(json.c_str(), &failure)) {
-    case 0:
-        return;
-    case 1: {
-        const std::string message(failure);
-        std::free(failure);
-        throw std::runtime_error(message);
-    }
-    default:
-        throw TUntoldError{};
-    }
+    const int refusal = js_print_certificate(json.c_str(), &failure);
+    ThrowIfRefused(refusal, failure);
 }
 
 // The widths of the card's text, as the page's fonts give them.
@@ -425,17 +427,8 @@ void TWebPort::PrintCard(const TFinishedRound& round)
                      line.Text.c_str());
     }
     char* failure = nullptr;
-    switch (js_print_card(&failure)) {
-    case 0:
-        return;
-    case 1: {
-        const std::string message(failure);
-        std::free(failure);
-        throw std::runtime_error(message);
-    }
-    default:
-        throw TUntoldError{};
-    }
+    const int refusal = js_print_card(&failure);
+    ThrowIfRefused(refusal, failure);
 }
 
 struct TProgram {

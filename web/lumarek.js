@@ -978,12 +978,37 @@ var Module = (function () {
 
   // --- the certificate
 
+  // The print pages: the one printed before goes; each line of text stands where
+  // the page's arithmetic put it; the browser's refusal, with its text or none.
+  function removePrintPages() {
+    ['card', 'certificate'].forEach(function (id) {
+      const old = document.getElementById(id);
+      if (old) old.remove();
+    });
+  }
+  function printLine(line) {
+    const el = document.createElement('div');
+    el.className = 'line';
+    el.textContent = line.text;
+    el.style.left = line.x + 'px';
+    el.style.top = line.y + 'px';
+    el.style.fontSize = line.pixels + 'px';
+    return el;
+  }
+  function printPage() {
+    try {
+      window.print();
+    } catch (e) {
+      if (e instanceof Error) return { message: e.message };
+      if (typeof e === 'string') return { message: e };
+      return { message: null };
+    }
+    return null;
+  }
+
   ui.printCertificate = function (page) {
-    const card = document.getElementById('card');
-    if (card) card.remove();
-    let sheet = document.getElementById('certificate');
-    if (sheet) sheet.remove();
-    sheet = document.createElement('div');
+    removePrintPages();
+    const sheet = document.createElement('div');
     sheet.id = 'certificate';
     sheet.setAttribute('role', 'region');
     sheet.setAttribute('aria-label', 'Cenzurka');
@@ -997,25 +1022,12 @@ var Module = (function () {
     picture.style.height = page.picture[3] - page.picture[1] + 'px';
     sheet.appendChild(picture);
     page.lines.forEach(function (line, i) {
-      const el = document.createElement('div');
-      el.className = 'line';
+      const el = printLine(line);
       el.dataset.line = String(i + 1);
-      el.textContent = line.text;
-      el.style.left = line.x + 'px';
-      el.style.top = line.y + 'px';
-      el.style.fontSize = line.pixels + 'px';
       sheet.appendChild(el);
     });
     document.body.appendChild(sheet);
-    try {
-      window.print();
-    } catch (e) {
-      // What the browser says, or nothing when it says nothing.
-      if (e instanceof Error) return { message: e.message };
-      if (typeof e === 'string') return { message: e };
-      return { message: null };
-    }
-    return null;
+    return printPage();
   };
 
   // --- the result card: pages laid out by the shared arithmetic, printed as text
@@ -1027,37 +1039,21 @@ var Module = (function () {
   };
 
   ui.printCard = function (card) {
-    ['card', 'certificate'].forEach(function (id) {
-      const old = document.getElementById(id);
-      if (old) old.remove();
-    });
+    removePrintPages();
     const sheets = document.createElement('div');
     sheets.id = 'card';
+    sheets.setAttribute('role', 'region');
+    sheets.setAttribute('aria-label', 'Karta wyniku');
     card.pages.forEach(function (lines) {
       const sheet = document.createElement('div');
       sheet.className = 'sheet';
       sheet.style.width = card.width + 'px';
       sheet.style.height = card.height + 'px';
-      lines.forEach(function (line) {
-        const el = document.createElement('div');
-        el.className = 'line';
-        el.textContent = line.text;
-        el.style.left = line.x + 'px';
-        el.style.top = line.y + 'px';
-        el.style.fontSize = line.pixels + 'px';
-        sheet.appendChild(el);
-      });
+      lines.forEach(function (line) { sheet.appendChild(printLine(line)); });
       sheets.appendChild(sheet);
     });
     document.body.appendChild(sheets);
-    try {
-      window.print();
-    } catch (e) {
-      if (e instanceof Error) return { message: e.message };
-      if (typeof e === 'string') return { message: e };
-      return { message: null };
-    }
-    return null;
+    return printPage();
   };
 
   // The window is built as soon as the page has its layout table, before the

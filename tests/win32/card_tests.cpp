@@ -7,6 +7,7 @@
 #include "answer_key.h"
 #include "card_rounds.h"
 #include "driver.h"
+#include "pupil_test.h"
 
 #include <commctrl.h>
 
@@ -27,29 +28,8 @@ namespace {
 // The printer list of the print dialog (cmb4 of the dialog's template).
 constexpr int kPrinterList = 0x473;
 
-class Card : public ::testing::Test {
+class Card : public PupilTest {
 protected:
-    TProgram program;
-
-    HWND C(const char* name) const { return program.Control(name); }
-    HWND AnswerButton(int b) const { return C(("ODP" + std::to_string(b)).c_str()); }
-    void Press(HWND control)
-    {
-        BringToFront(program.Main());
-        Click(control);
-    }
-    void Press(const char* name) { Press(C(name)); }
-    bool PanelShown() const { return Visible(C("Panel1")); }
-    int RightButton() const
-    {
-        const std::string answer = ReadQuestion(Text(C("Label8"))).Answer();
-        for (int b = 1; b <= 16 && !answer.empty(); ++b) {
-            if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;
-        }
-        ADD_FAILURE() << "no answer button fits " << Text(C("Label8"));
-        return 1;
-    }
-    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
     void Retype(const std::wstring& text)
     {
         BringToFront(program.Main());

@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "layout.h"
 #include "learning_aid_cases.h"
+#include "pupil_test.h"
 #include "win32_support.h"
 
 #include <commctrl.h>
@@ -19,26 +20,14 @@
 #include <set>
 
 using namespace lumarek::win32::testing;
-using lumarek::testing::ReadQuestion;
 
 namespace {
 
 constexpr COLORREF kMark = RGB(0x00, 0x64, 0x00);
 
-class Learning : public ::testing::Test {
+class Learning : public PupilTest {
 protected:
-    TProgram program;
-
-    HWND C(const char* name) const { return program.Control(name); }
-    HWND AnswerButton(int b) const { return C(("ODP" + std::to_string(b)).c_str()); }
-    void Press(HWND control)
-    {
-        BringToFront(program.Main());
-        Click(control);
-    }
-    void Press(const char* name) { Press(C(name)); }
     int GaugePos() const { return static_cast<int>(SendMessageW(C("Gauge1"), PBM_GETPOS, 0, 0)); }
-    bool PanelShown() const { return Visible(C("Panel1")); }
     RECT Place(HWND control) const
     {
         RECT r{};
@@ -46,18 +35,6 @@ protected:
         MapWindowPoints(nullptr, program.Main(), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
-    // The shown button whose caption answers the question on screen, from the
-    // answer key alone.
-    int RightButton() const
-    {
-        const std::string answer = ReadQuestion(Text(C("Label8"))).Answer();
-        for (int b = 1; b <= 16 && !answer.empty(); ++b) {
-            if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;
-        }
-        ADD_FAILURE() << "no answer button fits " << Text(C("Label8"));
-        return 0;
-    }
-    int WrongButton() const { return RightButton() == 1 ? 2 : 1; }
     void Play(char act)
     {
         if (act == '|') Press("BitBtn1");

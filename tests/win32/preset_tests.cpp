@@ -6,6 +6,7 @@
 #include "answer_key.h"
 #include "driver.h"
 #include "preset_cases.h"
+#include "pupil_test.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -17,7 +18,6 @@
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::kPresetCases;
-using lumarek::testing::ReadQuestion;
 using lumarek::testing::TPresetCase;
 
 namespace {
@@ -94,27 +94,9 @@ TEST_P(PresetArguments, SetThePanelAndNameWhatTheySkip)
 
 INSTANTIATE_TEST_SUITE_P(Preset, PresetArguments, ::testing::ValuesIn(kPresetCases));
 
-class LockedPanel : public ::testing::Test {
+class LockedPanel : public PupilTest {
 protected:
-    TProgram program{TProgram::ProgramFile(), {"--pytania=10", "--czeste", "--znam=symbole", "--zablokuj"}};
-
-    HWND C(const char* name) const { return program.Control(name); }
-    HWND AnswerButton(int b) const { return C(("ODP" + std::to_string(b)).c_str()); }
-    void Press(HWND control)
-    {
-        BringToFront(program.Main());
-        Click(control);
-    }
-    int RightButton() const
-    {
-        const std::string answer = ReadQuestion(Text(C("Label8"))).Answer();
-        for (int b = 1; b <= 16 && !answer.empty(); ++b) {
-            if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;
-        }
-        ADD_FAILURE() << "no answer button fits " << Text(C("Label8"));
-        return 1;
-    }
-    bool PanelShown() const { return Visible(C("Panel1")); }
+    LockedPanel() : PupilTest({"--pytania=10", "--czeste", "--znam=symbole", "--zablokuj"}) {}
 };
 
 TEST_F(LockedPanel, AWholeRoundIsPlayedAndStopReturnsToTheLockedPanel)
