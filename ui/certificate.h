@@ -4,8 +4,6 @@
 // or printed on a printer.
 
 #include "certificate_page.h"
-// The main window finds the certificate's printer here too.
-#include "certificate_printer.h"
 
 #include <QDate>
 #include <QFont>

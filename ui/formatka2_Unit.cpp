@@ -132,7 +132,7 @@ void TFormatka2::CreateLayout()
             // than the place it holds in the window; it stays undecoded there.
             const QIcon picture = control.Picture == L::TPicture::Certificate
                                       ? CertificatePictureIcon(QSize(control.Width, control.Height))
-                                      : KeyedPicture(QStringLiteral(":/logo.png"));
+                                      : Picture(QStringLiteral(":/logo.png"));
             made = Named(new TImage(parent, picture, QSize(control.Width, control.Height)), control);
             made->move(control.Left, control.Top);
             break;
@@ -157,7 +157,7 @@ void TFormatka2::CreateLayout()
         case L::TKind::PictureButton: {
             TBitBtn* button = MakeButton(parent, control);
             if (control.Picture == L::TPicture::Start) {
-                button->SetGlyph(KeyedPicture(QStringLiteral(":/start.png")), QSize(17, 16));
+                button->SetGlyph(Picture(QStringLiteral(":/start.png")), QSize(17, 16));
             }
             Route(button, row);
             made = button;

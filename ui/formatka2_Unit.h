@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card_printout.h"
-#include "certificate.h"
+#include "certificate_printer.h"
 #include "controls.h"
 #include "quiz.h"
 #include "quiz_window.h"

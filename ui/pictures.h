@@ -13,9 +13,6 @@ namespace lumarek {
 // own transparency: what lies beneath shows where they leave it.
 QIcon Picture(const QString& path);
 
-// The main window still asks for its pictures by this name.
-inline QIcon KeyedPicture(const QString& path) { return Picture(path); }
-
 // The program's icon in all the sizes it is drawn at.
 QIcon ApplicationIcon();
 

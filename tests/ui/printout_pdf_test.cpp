@@ -2,6 +2,7 @@
 // back with pdftotext; and what becomes of a job that cannot start or is cut short.
 
 #include "certificate.h"
+#include "certificate_printer.h"
 #include "fake_printers.h"
 #include "pdf_read_back.h"
 #include "print_job.h"

@@ -1,5 +1,6 @@
 // The windows on the desktops pupils have: dark colour schemes.
 
+#include "certificate.h"
 #include "message_box.h"
 #include "o_programie_Unit.h"
 #include "window_support.h"
