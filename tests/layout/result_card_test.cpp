@@ -1,6 +1,7 @@
 // The result card's texts, places and page breaks.
 
 #include "answer_key.h"
+#include "card_round_of.h"
 #include "card_rounds.h"
 #include "result_card.h"
 
@@ -22,32 +23,15 @@ namespace {
 
 using card::TCardLine;
 using card::TFont;
+using testing::FinishedRoundOf;
 using testing::kCardRounds;
 using testing::TCardRound;
-
-// A round of the table with made-up questions.
-TFinishedRound RoundOf(const TCardRound& r)
-{
-    TFinishedRound round;
-    round.QuestionCount = r.questions;
-    round.Score = testing::RightAnswers(r);
-    for (const testing::TSeenMistake& seen : testing::MadeUpMistakes(r)) {
-        TMistake m;
-        m.Number = seen.number;
-        m.Question = seen.question;
-        m.RightAnswer = seen.right;
-        m.PupilAnswer = seen.pupil;
-        round.Mistakes.push_back(m);
-    }
-    round.Summary = SummariseRound(round.Score, r.questions, r.commonOnly, r.known);
-    return round;
-}
 
 TEST(ResultCard, SaysWhatTheRoundWasAndListsEveryMistakeInTheOrderAsked)
 {
     for (const TCardRound& r : kCardRounds) {
         SCOPED_TRACE(r.label);
-        const TFinishedRound round = RoundOf(r);
+        const TFinishedRound round = FinishedRoundOf(r);
         const auto expected = testing::ExpectedCardLines(r, testing::MadeUpMistakes(r), "17.12.2026");
         EXPECT_EQ(card::CardTexts(round, "17.12.2026"), expected);
     }
@@ -59,7 +43,7 @@ TEST(ResultCard, ALongListRunsOntoMorePagesAtTheSameSize)
     const card::TCardMeasures a4{4960, 7016, 134, 105, nullptr};
     for (const TCardRound& r : kCardRounds) {
         SCOPED_TRACE(r.label);
-        const auto lines = card::CardLines(RoundOf(r), "17.12.2026", a4);
+        const auto lines = card::CardLines(FinishedRoundOf(r), "17.12.2026", a4);
         ASSERT_EQ(card::PageCount(lines), r.pages);
         int page = 0;
         for (const TCardLine& line : lines) {
@@ -72,7 +56,7 @@ TEST(ResultCard, ALongListRunsOntoMorePagesAtTheSameSize)
         }
         // Every text once, and a page number on each page of a longer card.
         const std::size_t numbers = r.pages > 1 ? static_cast<std::size_t>(r.pages) : 0;
-        EXPECT_EQ(lines.size(), card::CardTexts(RoundOf(r), "17.12.2026").size() + numbers);
+        EXPECT_EQ(lines.size(), card::CardTexts(FinishedRoundOf(r), "17.12.2026").size() + numbers);
         if (r.pages > 1) {
             EXPECT_EQ(lines.back().Text, "Strona 2 z 2");
         }
@@ -160,7 +144,7 @@ TEST(ResultCard, WrapsALineTooWideAtItsSpacesButNeverInsideANumber)
 
 TEST(ResultCard, BadMeasuresEndWithEveryLinePlaced)
 {
-    const TFinishedRound round = RoundOf(kCardRounds[3]);
+    const TFinishedRound round = FinishedRoundOf(kCardRounds[3]);
     const std::size_t texts = card::CardTexts(round, "x").size();
     const TooWide tooWide;
     const card::TCardMeasures kBad[] = {{0, 0, 0, 0, nullptr},

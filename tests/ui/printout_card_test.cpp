@@ -3,6 +3,7 @@
 
 #include "card_printout.h"
 #include "card_read_back.h"
+#include "card_round_of.h"
 #include "card_rounds.h"
 
 #include <QFile>
@@ -18,23 +19,6 @@ using namespace lumarek;
 using namespace lumarek::testing;
 
 namespace {
-
-TFinishedRound RoundOf(const TCardRound& r)
-{
-    TFinishedRound round;
-    round.QuestionCount = r.questions;
-    round.Score = RightAnswers(r);
-    for (const TSeenMistake& seen : MadeUpMistakes(r)) {
-        TMistake m;
-        m.Number = seen.number;
-        m.Question = seen.question;
-        m.RightAnswer = seen.right;
-        m.PupilAnswer = seen.pupil;
-        round.Mistakes.push_back(m);
-    }
-    round.Summary = SummariseRound(round.Score, r.questions, r.commonOnly, r.known);
-    return round;
-}
 
 class CardPrintout : public ::testing::Test {
 protected:
@@ -53,7 +37,7 @@ TEST_F(CardPrintout, PrintsEveryLineOfTheCardAsTextOnAsManyPagesAsItNeeds)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        PrintCardTo(printer, RoundOf(r), date);
+        PrintCardTo(printer, FinishedRoundOf(r), date);
         EXPECT_NE(printer.printerState(), QPrinter::Active);
 
         ASSERT_EQ(PdfPages(file), r.pages);
@@ -68,7 +52,7 @@ TEST_F(CardPrintout, PrintsEveryLineOfTheCardAsTextOnAsManyPagesAsItNeeds)
 
 TEST_F(CardPrintout, TheDialogBeginsAtTheDefaultPrinterOnA4AndItsCancelPrintsNothing)
 {
-    const TFinishedRound round = RoundOf(kCardRounds[2]);
+    const TFinishedRound round = FinishedRoundOf(kCardRounds[2]);
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         const QString file = File(ok ? "ok.pdf" : "cancel.pdf");
@@ -101,7 +85,7 @@ TEST_F(CardPrintout, APrinterThatCannotBeOpenedIsNotValid)
         return true;
     });
     try {
-        printer.Print(RoundOf(kCardRounds[0]), nullptr);
+        printer.Print(FinishedRoundOf(kCardRounds[0]), nullptr);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Printer selected is not valid");
