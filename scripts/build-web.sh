@@ -9,8 +9,8 @@
 #
 # The engine, the layout table and the page's window binding are compiled to
 # WebAssembly with Debian's Emscripten (build-web/); the pictures are
-# compressed, and everything is inlined into one page that fetches nothing and
-# stores nothing.
+# compressed; Chromium draws the main window from the table; and everything is
+# inlined into one page that fetches nothing and stores nothing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -47,14 +47,29 @@ node "$build/layout_json.js" >"$build/layout.json"
 
 mkdir -p "$dist"
 assemble() {
-  python3 web/assemble.py web/page.html web/lumarek.css web/lumarek.js "$build/lumarek.js" "$build/lumarek.wasm" \
+  python3 web/assemble.py web/page.html web/lumarek.css web/start.js web/lumarek.js "$build/lumarek.js" "$build/lumarek.wasm" \
     "$build/layout.json" "$pictures" "$version" "$@"
 }
-assemble "$page"
+# The main window as the program shows it at start, drawn by Chromium with the
+# page's own script and program, for the pages to carry: they show it before any
+# of their scripts runs. Chromium's clock runs ahead for the program to start.
+assemble "$build/predraw.html" predraw
+drawn="$build/predraw-drawn.html"
+rm -rf "$build/chromium"
+if ! chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions \
+  --user-data-dir="$build/chromium" --virtual-time-budget=20000 \
+  --dump-dom "file://$build/predraw.html" >"$drawn" 2>"$build/predraw.log"; then
+  cat "$build/predraw.log" >&2
+  echo "Chromium could not draw the window" >&2
+  exit 1
+fi
+rm -rf "$build/chromium"
+assemble "$page" offline "$drawn"
 size=$(stat -c %s "$page")
 echo "Wrote ${page#"$LUMAREK_ROOT"/} ($size bytes, $(gzip -9 -c "$page" | wc -c) compressed)"
-# The page carries the layout table besides the program, to draw its window at once.
-limit=$((450 * 1024))
+# The page carries the layout table besides the program, to build its window, and
+# the window drawn, to show it at once.
+limit=$((480 * 1024))
 if [ "$size" -ge "$limit" ]; then
   echo "The page is $size bytes: more than the $limit it may have" >&2
   exit 1
@@ -65,7 +80,7 @@ fi
 hosted="$dist/lumarek-$version-web"
 rm -rf "$hosted"
 mkdir -p "$hosted"
-assemble "$hosted/index.html" hosted
+assemble "$hosted/index.html" hosted "$drawn"
 sed "s/@VERSION@/$version/g" web/sw.js >"$hosted/sw.js"
 cp web/manifest.webmanifest "$hosted/manifest.webmanifest"
 for side in 192 512; do

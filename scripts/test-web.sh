@@ -41,7 +41,7 @@ if [ "${1:-}" = bench ]; then
   exec node bench.mjs "$page"
 fi
 # What ships of the page and its tests, linted with the pinned ESLint before the browsers.
-stage "ESLint $(node_modules/.bin/eslint --version) over web/lumarek.js and web/tests"
-(cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs lumarek.js tests)
+stage "ESLint $(node_modules/.bin/eslint --version) over web/start.js, web/lumarek.js and web/tests"
+(cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs start.js lumarek.js tests)
 stage "tests in $(chromium --version 2>/dev/null | head -n 1) and $(firefox-esr --version 2>/dev/null | head -n 1)"
 node run.mjs "$page" "$key" "${LUMAREK_WEB_SHOTS:-}"

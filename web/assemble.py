@@ -3,11 +3,15 @@
 addresses, the layout table, the front end and the engine with its WebAssembly
 inlined.
 
-    assemble.py TEMPLATE STYLE FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT [hosted]
+    assemble.py TEMPLATE STYLE START FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT predraw
+    assemble.py TEMPLATE STYLE START FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT offline|hosted DRAWN
 
-Without "hosted" it makes the one file that fetches nothing and stores nothing;
-with it, the page of the folder for a web server, which names its web app
-manifest and icon and starts the service worker that keeps it working offline.
+"predraw" makes the page that draws the main window and starts the program in
+it without a window drawn beforehand, for a browser to hand back its elements
+(DRAWN, as the browser wrote the page out): the other two carry the window so
+drawn, to show it before any script runs. "offline" makes the one file that fetches nothing and stores
+nothing; "hosted" the page of the folder for a web server, which names its web
+app manifest and icon and starts the service worker that keeps it working offline.
 """
 import base64
 import json
@@ -51,10 +55,30 @@ def data_address(path):
         return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 
 
+# The window as the browser drew it: what the page's screen holds.
+SCREEN_START = '<main id="screen">'
+SCREEN_END = "</main>"
+
+
+def drawn_window(path):
+    with open(path, encoding="utf-8") as f:
+        page = f.read()
+    start = page.find(SCREEN_START)
+    end = page.find(SCREEN_END, start)
+    window = page[start + len(SCREEN_START):end] if start >= 0 and end >= 0 else ""
+    started = 'data-ready="1"' in page[:page.find("<head")]
+    if not started or 'id="app"' not in window or "<script" in window.lower():
+        raise SystemExit(f"{path}: no window drawn, or the program did not start there")
+    return window
+
+
 def main():
     args = sys.argv[1:]
-    hosted = len(args) == 10 and args[9] == "hosted"
-    template, style, frontend, engine, wasm, layout, pictures_dir, version, output = args[:9]
+    if len(args) < 11 or args[10] not in ("predraw", "offline", "hosted") or (len(args) == 12) == (args[10] == "predraw"):
+        raise SystemExit(__doc__)
+    template, style, start, frontend, engine, wasm, layout, pictures_dir, version, output, mode = args[:11]
+    hosted = mode == "hosted"
+    predraw = mode == "predraw"
     pictures = {}
     for name in ("logo", "start", "certificate"):
         entry = {"x1": data_address(os.path.join(pictures_dir, name + ".png"))}
@@ -62,26 +86,33 @@ def main():
         if os.path.exists(double):
             entry["x2"] = data_address(double)
         pictures[name] = entry
-    # The certificate's picture is needed only for printing: it comes after the window.
-    certificate = pictures.pop("certificate")
+    # The window's own pictures are carried in the window drawn; the certificate's,
+    # needed only for printing, besides.
+    certificate = {"certificate": pictures.pop("certificate")}
+    window = '<div id="stage"></div>'
+    if not predraw:
+        window = drawn_window(args[11])
+        pictures = certificate
     with open(template, encoding="utf-8") as f:
         page = f.read()
-    scripts = [open(p, encoding="utf-8").read() for p in (frontend, engine)]
+    scripts = [open(p, encoding="utf-8").read() for p in (start, frontend, engine)]
     table = json.load(open(layout, encoding="utf-8"))
     if any("</script" in s.lower() for s in scripts):
         raise SystemExit("a script may not hold </script")
     parts = {
+        "@WINDOW@": window,
+        "@PREDRAW@": "window.LUMAREK_PREDRAW = true;\n" if predraw else "",
         "@PROMISE@": HOSTED_PROMISE if hosted else OFFLINE_PROMISE,
         "@POLICY@": HOSTED_POLICY if hosted else OFFLINE_POLICY,
         "@HEAD@": HOSTED_HEAD if hosted else "",
         "@STYLE@": open(style, encoding="utf-8").read(),
         "@PICTURES@": json.dumps(pictures),
-        "@CERTIFICATE@": json.dumps(certificate),
         # As JSON in a script: "</" written so that no text of the table can end it.
         "@LAYOUT@": json.dumps(compact(table), ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/"),
-        "@FRONTEND@": scripts[0],
+        "@START@": scripts[0],
+        "@FRONTEND@": scripts[1],
         "@WASM@": base64.b64encode(open(wasm, "rb").read()).decode("ascii"),
-        "@ENGINE@": scripts[1],
+        "@ENGINE@": scripts[2],
         "@TAIL@": HOSTED_TAIL if hosted else "",
     }
     # Each part goes in once, in order; what a part holds is never searched again.

@@ -438,6 +438,26 @@ struct TProgram {
     TTableWindow window{port, random, clock};
 };
 
+// A window that shows nothing and answers every message with OK, for a rehearsal.
+class TSilentPort final : public ITablePort {
+public:
+    void SetText(const layout::TControl&, const std::string&) override {}
+    void SetVisible(const layout::TControl&, bool) override {}
+    void SetEnabled(const layout::TControl&, bool) override {}
+    void SetTop(const layout::TControl&, int) override {}
+    void SetMarked(const layout::TControl&, bool) override {}
+    bool Checked(const layout::TControl&) const override { return false; }
+    void SetChecked(const layout::TControl&, bool) override {}
+    int Count() const override { return rules::kCountMinimum; }
+    void SetCount(int) override {}
+    void SetGauge(int, int, int) override {}
+    void PanelReach(bool) override {}
+    TMessageResult ShowMessage(const std::string&, TMessageButtons) override { return TMessageResult::Ok; }
+    void PrintCertificate(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void PrintCard(const TFinishedRound&) override {}
+    void ShowAbout() override {}
+};
+
 std::unique_ptr<TProgram>& Program()
 {
     static std::unique_ptr<TProgram> program;
@@ -542,6 +562,23 @@ EMSCRIPTEN_KEEPALIVE const char* lmk_teachers_link(int what)
     if (what == 1) fragment = window.TeachersFragment();
     if (what == 2) window.TeachersLinkCopied();
     return what == 1 ? fragment.c_str() : "";
+}
+
+// A round begun, answered once and stopped in a window of its own that shows
+// nothing, so that the pupil's first START finds the program's code ready.
+EMSCRIPTEN_KEEPALIVE void lmk_rehearse()
+{
+    using namespace lumarek;
+    web::TSilentPort port;
+    TQuizRandom random;
+    TSystemClock clock;
+    TTableWindow window{port, random, clock};
+    // Nothing of it is shown: a rehearsal that fails leaves the pupil's START to report it.
+    try {
+        window.FormCreate();
+        for (const std::string_view control : {"BitBtn1", "ODP1", "BitBtn3", "BitBtn2"}) window.Click(control);
+    } catch (...) {
+    }
 }
 
 // A click on a control of the main window, by its name.

@@ -5,7 +5,12 @@
 'use strict';
 
 var Module = (function () {
-  const pictures = window.LUMAREK_PICTURES || {};
+  // What the page carries as data: its pictures, and the layout table.
+  function carried(id) {
+    const holder = document.getElementById(id);
+    return holder ? JSON.parse(holder.textContent) : null;
+  }
+  const pictures = carried('lumarek-pictures') || {};
   const ui = {};
   const main = {}; // the main window's elements by name
   let table = null;
@@ -46,7 +51,9 @@ var Module = (function () {
     el.draggable = false;
     if (p) {
       el.src = p.x1;
-      if (p.x2) el.srcset = p.x1 + ' 1x, ' + p.x2 + ' 2x';
+      // The plain picture is the one for one device pixel a pixel.
+      if (p.srcset || p.x2) el.srcset = p.srcset || p.x2 + ' 2x';
+      el.dataset.picture = picture;
     }
     el.width = width;
     el.height = height;
@@ -410,11 +417,29 @@ var Module = (function () {
     return top < answerBand.top ? top : top + answerBand.bottom;
   }
 
-  function build() {
-    table = window.LUMAREK_LAYOUT || JSON.parse(c('lmk_layout', 'string', [], []));
-    document.title = table.main.caption;
+  function findStage() {
+    table = table || carried('lumarek-layout') || JSON.parse(c('lmk_layout', 'string', [], []));
     stage = document.getElementById('stage');
     screen = document.getElementById('screen');
+    window.addEventListener('resize', fit);
+  }
+
+  // The pictures of a window drawn into the page beforehand, by name: their data
+  // are carried once, there.
+  function picturesDrawn() {
+    stage.querySelectorAll('img[data-picture]').forEach(function (el) {
+      if (pictures[el.dataset.picture]) return;
+      pictures[el.dataset.picture] = { x1: el.getAttribute('src'), srcset: el.getAttribute('srcset') };
+    });
+  }
+
+  // Builds the main window; it goes into the stage at once, or, where the page
+  // carries the window drawn, in place of that once the program has set it up
+  // (show, below), so that the pupil sees no step between the two.
+  function build() {
+    findStage();
+    picturesDrawn();
+    document.title = table.main.caption;
     app = document.createElement('div');
     app.id = 'app';
     app.tabIndex = -1;
@@ -422,7 +447,6 @@ var Module = (function () {
     app.style.height = table.main.height + 'px';
     stage.style.width = table.main.width + 'px';
     stage.style.height = table.main.height + 'px';
-    stage.appendChild(app);
 
     const answers = table.mainControls.filter(function (c) { return c.kind === 'AnswerButton'; });
     const columns = Array.from(new Set(answers.map(function (c) { return c.left; }))).sort(function (a, b) { return a - b; });
@@ -512,9 +536,21 @@ var Module = (function () {
     announcer.className = 'announce';
     announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
-    screen.appendChild(announcer);
-    window.addEventListener('resize', fit);
+    if (!document.getElementById('app')) show();
+  }
+
+  // The window built, on the screen in place of the one drawn into the page.
+  function show() {
+    if (app.parentNode === stage) return;
+    screen.replaceChildren(stage, announcer);
+    stage.replaceChildren(app);
     fit();
+    // The labels measured once the window is on the screen, and again once the fonts
+    // are in; not in a window drawn for a page being made, which keeps the table's sizes.
+    if (window.LUMAREK_PREDRAW) return;
+    measured = true;
+    fitLabels();
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
   }
 
   let covered = [];
@@ -580,30 +616,18 @@ var Module = (function () {
     });
   }
 
-  // The whole window at its own pixel sizes where it fits; on a smaller screen the
-  // same controls in one column (the page's style sheet, under "reflow").
+  // The window in its place (start.js); what it draws itself redrawn when the
+  // window goes into one column or out of it.
   let reflowed = false;
   let started = false; // the program's script begun (below)
+  let measured = false; // the labels fitted to the faces the browser has (show, above)
   function fit() {
-    const w = table.main.width, h = table.main.height;
-    // The window's size, read without waiting for a layout of the page.
-    const sw = window.innerWidth, sh = window.innerHeight;
-    const reflow = sw < w || sh < h;
+    const reflow = window.LUMAREK_PLACE();
     const changed = reflow !== reflowed;
     reflowed = reflow;
-    document.documentElement.classList.toggle('reflow', reflow);
-    if (reflow) {
-      stage.style.transform = '';
-      stage.style.left = stage.style.top = '';
-    } else {
-      stage.style.transform = 'scale(1)';
-      stage.style.left = Math.max(0, Math.floor((sw - w) / 2)) + 'px';
-      stage.style.top = Math.max(0, Math.floor((sh - h) / 2)) + 'px';
-    }
-    stage.dataset.scale = '1';
     if (changed) {
       drawGauge();
-      if (started) fitLabels();
+      if (measured) fitLabels();
     }
   }
 
@@ -757,7 +781,7 @@ var Module = (function () {
 
   function drawGauge() {
     const el = main.Gauge1;
-    if (el.lumarekPercent === undefined) return;
+    if (!el || el.lumarekPercent === undefined) return;
     const w = el.offsetWidth || 145, h = el.offsetHeight || 145;
     const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * 2) / 2);
     el.width = w * ratio;
@@ -1056,19 +1080,16 @@ var Module = (function () {
     return printPage();
   };
 
-  // The window is built as soon as the page has its layout table, before the
-  // program's WebAssembly is ready; the clicks wait for the program.
+  // The page carries its window drawn when the page was made, and runs this once
+  // that is on the screen (start.js): the window is built anew, working, in its
+  // place, and the program started. The clicks wait for the program.
   let ready = false;
-  if (window.LUMAREK_LAYOUT) build();
 
-  // The program starts once the window is on the screen: its WebAssembly, carried
-  // in the page as text, is decoded here (nothing is fetched), and its script run.
+  // The program's WebAssembly, carried in the page as text, is decoded here
+  // (nothing is fetched), and its script run.
   function startEngine() {
     if (started) return;
     started = true;
-    // The labels measured once the window is on the screen, and again once the fonts are in.
-    fitLabels();
-    if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitLabels);
     const holder = document.getElementById('lumarek-engine');
     const wasm = document.getElementById('lumarek-wasm');
     const text = atob(wasm.textContent);
@@ -1081,38 +1102,33 @@ var Module = (function () {
     holder.remove();
     document.body.appendChild(script);
   }
-  function afterPaint() {
-    let watching = false;
-    try {
-      const watch = new PerformanceObserver(function (list) {
-        if (!list.getEntriesByName('first-contentful-paint').length) return;
-        watch.disconnect();
-        setTimeout(startEngine, 0);
-      });
-      watch.observe({ type: 'paint', buffered: true });
-      watching = true;
-    } catch (e) { /* a browser that does not tell its paints */ }
-    if (!watching) requestAnimationFrame(function () { setTimeout(startEngine, 0); });
-    // A page opened behind another tab paints nothing: it starts all the same.
-    setTimeout(startEngine, 500);
-  }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', afterPaint);
-  else afterPaint();
+  if (document.getElementById('lumarek-layout')) build();
+  setTimeout(startEngine, 0);
 
   return {
     ui: ui,
     onRuntimeInitialized: function () {
-      if (!table) build();
+      if (!app) build();
       main.SpinEdit1.setAttribute('aria-valuemin', String(c('lmk_count_minimum', 'number', [], [])));
       main.SpinEdit1.setAttribute('aria-valuemax', String(c('lmk_count_maximum', 'number', [], [])));
       c('lmk_create', null, [], []);
       takePreset();
-      ready = true;
-      drawGauge();
       main.SpinEdit1.setAttribute('aria-valuenow', String(countValueOf(main.SpinEdit1.value)));
+      show();
+      drawGauge();
+      // A window drawn for a page being made stays there asleep until the page has its own.
+      if (window.LUMAREK_PREDRAW) {
+        app.setAttribute('inert', '');
+        document.documentElement.dataset.ready = '1';
+        return;
+      }
+      ready = true;
       // The focus starts in the count field, or on START when the teacher locked it.
       (main.SpinEdit1.disabled ? main.BitBtn1 : main.SpinEdit1).focus();
       document.documentElement.dataset.ready = '1';
+      // The program's code for a round made ready before the pupil's first START,
+      // unless the pupil is there first.
+      setTimeout(function () { if (!busy && openDialogs === 0) c('lmk_rehearse', null, [], []); }, 0);
     },
   };
 })();

@@ -2,7 +2,10 @@
 // what a screen reader is given, a small screen, and nothing fetched or stored.
 // Run by run.mjs in each browser, through browsers.mjs.
 
-import { browserTests, pageUrl } from './browsers.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { browserTests, pagePath, pageUrl } from './browsers.mjs';
 import {
   parity, readQuestion, sel, state, press, settle, click, pressKey, tick, answer, check, same, kNumber, pixels,
 } from './pupil.mjs';
@@ -185,5 +188,45 @@ test('nothing fetched, nothing stored', async (page) => {
   const fetched = page.lumarekRequests.filter((u) => !u.startsWith('data:') && u !== pageUrl);
   same(fetched, [], 'requests besides the page itself');
 });
+
+// Every control of the main window: where it stands in the window (or that it is hidden), its
+// text, whether it is disabled.
+function controlsOf(page) {
+  return page.evaluate(() => {
+    const app = document.getElementById('app').getBoundingClientRect();
+    return Array.from(document.querySelectorAll('#app [data-name]')).map((el) => {
+      const r = el.getBoundingClientRect();
+      const box = el.getClientRects().length > 0
+        ? [Math.round(r.left - app.left), Math.round(r.top - app.top), Math.round(r.width), Math.round(r.height)]
+        : 'hidden';
+      return [el.dataset.name, box, el.textContent.trim(), el.disabled === true];
+    });
+  });
+}
+
+// The window the page shows before any of its scripts has run is the one the program then
+// works in, on the desktop and in one column on a phone: nothing moves, nothing is missing.
+for (const [size, viewport] of [['the window\'s own size', null], ['a phone', { width: 390, height: 844 }]]) {
+  test(`the window drawn into the page is the working one, at ${size}`, async (page, ctx) => {
+    // The page without its scripts, placed as the page places it at this size.
+    const drawn = path.join(ctx.work, 'drawn.html');
+    let html = fs.readFileSync(pagePath, 'utf8').replace(/<script[\s\S]*?<\/script>/g, '');
+    if (viewport) html = html.replace('<html lang="pl">', '<html lang="pl" class="reflow">');
+    fs.writeFileSync(drawn, html);
+    const still = await ctx.browser.newPage();
+    try {
+      await still.setViewport(viewport || { width: 760, height: 560 });
+      await still.goto(pathToFileURL(drawn).href);
+      const before = await controlsOf(still);
+      const after = await controlsOf(page);
+      const names = after.map((c) => c[0]);
+      check(kPlaces.every(([n]) => names.includes(n)), `the window has its controls: ${names.join(' ')}`);
+      same(before, after, 'the controls drawn and working');
+      same(await still.$eval('#app', (el) => el.inert), true, 'the drawn window takes no input');
+    } finally {
+      await still.close();
+    }
+  }, viewport ? { viewport } : {});
+}
 
 test.run();
