@@ -1,10 +1,11 @@
 // The page's benchmark in headless Chromium: first paint of the program against an
 // empty page of the same window size and a plain HTML page of the program's size,
-// taking turns, at full speed and with the processor slowed four times; the time
-// from START's click to the first question drawn; and the time from a question's
-// click to the repainted page.
+// taking turns, from file:// at full speed and with the processor slowed four times,
+// and the folder for a web server served over a slow phone network; the time from
+// START's click to the first question drawn; and the time from a question's click
+// to the repainted page.
 //
-//   node bench.mjs PAGE
+//   node bench.mjs PAGE      (the folder for a web server beside it: PAGE without .html, and -web)
 //
 // Figures, not verdicts: it prints them and always succeeds when it could measure.
 
@@ -13,8 +14,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { serve } from './serve.mjs';
 
 const pagePath = path.resolve(process.argv[2]);
+const hostedFolder = pagePath.replace(/\.html$/, '-web');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumarek-bench-'));
 const empty = path.join(work, 'empty.html');
 fs.writeFileSync(empty, '<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8"><title>Lumarek</title></head>' +
@@ -38,43 +41,67 @@ const browser = await puppeteer.launch({
     '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${work}/profile`],
 });
 
-async function firstPaint(file, slowdown) {
-  const page = await browser.newPage();
+// A slow phone network: 150 ms each way, 1.6 Mbit/s down, 750 kbit/s up.
+const kPhoneNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// The first paints of a page: from a file, its address, with the processor slowed,
+// or from a server over the network given (its first visit: nothing cached).
+async function firstPaint(file, slowdown, server = null) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({ width: 760, height: 560 });
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-  await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
-  if (file === pagePath) await page.waitForSelector('html[data-ready="1"]');
+  let address = pathToFileURL(file).href;
+  if (server) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', server.network);
+    address = `http://127.0.0.1:${server.port}/${path.relative(server.folder, file)}`;
+  }
+  await page.goto(address, { waitUntil: 'load' });
+  if (file === pagePath || file.endsWith('index.html')) await page.waitForSelector('html[data-ready="1"]');
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 100))));
   const t = await page.evaluate(() => {
     const paint = performance.getEntriesByType('paint');
     const get = (n) => (paint.find((p) => p.name === n) || {}).startTime;
     return { first: get('first-paint'), contentful: get('first-contentful-paint') };
   });
-  await page.close();
+  await context.close();
   return t;
 }
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
-async function paints(slowdown, runs) {
-  const program = [], blank = [], text = [];
+// The medians of the first paints of the empty page, the plain page and the program,
+// taking turns at going first, so that all three meet the same machine.
+async function paints([blankFile, textFile, programFile], slowdown, runs, server = null) {
+  const blank = [], text = [], shown = [];
   for (let i = 0; i < runs; ++i) {
-    // One of each, taking turns at going first, so that all meet the same machine.
-    const order = [[empty, blank], [plain, text], [pagePath, program]];
+    const order = [[blankFile, blank], [textFile, text], [programFile, shown]];
     for (let k = 0; k < i % 3; ++k) order.push(order.shift());
-    for (const [file, into] of order) into.push((await firstPaint(file, slowdown)).contentful);
+    for (const [file, into] of order) into.push((await firstPaint(file, slowdown, server)).contentful);
   }
-  return { program: median(program), blank: median(blank), text: median(text) };
+  const r = { program: median(shown), blank: median(blank), text: median(text) };
+  return `median of ${runs}: program ${r.program.toFixed(0)} ms, plain page of its size ${r.text.toFixed(0)} ms, ` +
+    `empty page ${r.blank.toFixed(0)} ms (${(r.program / r.blank).toFixed(2)}× the empty page)`;
 }
 
 const runs = Number(process.env.LUMAREK_BENCH_RUNS || 9);
 for (const slowdown of [1, 4]) {
-  const r = await paints(slowdown, runs);
-  console.log(`first contentful paint, processor ${slowdown}× slower, median of ${runs}: ` +
-    `program ${r.program.toFixed(0)} ms, plain page of its size ${r.text.toFixed(0)} ms, ` +
-    `empty page ${r.blank.toFixed(0)} ms (${(r.program / r.blank).toFixed(2)}× the empty page)`);
+  console.log(`first contentful paint, processor ${slowdown}× slower, ` +
+    await paints([empty, plain, pagePath], slowdown, runs));
 }
+// The folder for a web server, with the two pages beside it, served over the phone network.
+const site = path.join(work, 'site');
+fs.cpSync(hostedFolder, site, { recursive: true });
+for (const file of [empty, plain]) fs.copyFileSync(file, path.join(site, path.basename(file)));
+const listening = await serve(site);
+const server = { folder: site, port: listening.address().port, network: kPhoneNetwork };
+console.log('first contentful paint, the folder for a web server over a slow phone network ' +
+  '(150 ms, 1.6 Mbit/s, uncompressed), ' +
+  await paints(['empty.html', 'plain.html', 'index.html'].map((f) => path.join(site, f)), 1, runs, server));
+listening.close();
 
 // A question's click to the repainted page: the click, the engine's answer and next
 // question, and the frame that shows it.

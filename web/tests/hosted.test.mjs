@@ -4,29 +4,16 @@
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 
 import { browserTests, pagePath } from './browsers.mjs';
 import { kNumber, same, sel, settle, state } from './pupil.mjs';
+import { serve } from './serve.mjs';
 
 const test = browserTests(import.meta.url);
 // The folder for a web server, served from this machine's loopback address alone.
 const hostedFolder = pagePath.replace(/\.html$/, '-web');
 const version = path.basename(pagePath).replace(/^lumarek-/, '').replace(/\.html$/, '');
-const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json' };
-
-function serve(folder) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname).replace(/\/$/, '/index.html');
-    const file = path.join(folder, path.normalize(name));
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    res.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // A PNG file's width and height, from its header.
 function pngSize(file) {
