@@ -1119,6 +1119,11 @@ var Module = (function () {
       // A window drawn for a page being made stays there asleep until the page has its own.
       if (window.LUMAREK_PREDRAW) {
         app.setAttribute('inert', '');
+        // What the fields hold goes into the page written out, which keeps attributes only.
+        app.querySelectorAll('input').forEach(function (el) {
+          if (el.type === 'checkbox') el.toggleAttribute('checked', el.checked);
+          else el.setAttribute('value', el.value);
+        });
         document.documentElement.dataset.ready = '1';
         return;
       }

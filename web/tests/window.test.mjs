@@ -190,7 +190,7 @@ test('nothing fetched, nothing stored', async (page) => {
 });
 
 // Every control of the main window: where it stands in the window (or that it is hidden), its
-// text, whether it is disabled.
+// text, what a field holds, whether it is disabled.
 function controlsOf(page) {
   return page.evaluate(() => {
     const app = document.getElementById('app').getBoundingClientRect();
@@ -199,7 +199,8 @@ function controlsOf(page) {
       const box = el.getClientRects().length > 0
         ? [Math.round(r.left - app.left), Math.round(r.top - app.top), Math.round(r.width), Math.round(r.height)]
         : 'hidden';
-      return [el.dataset.name, box, el.textContent.trim(), el.disabled === true];
+      const held = el.type === 'checkbox' ? el.checked : el.value;
+      return [el.dataset.name, box, el.textContent.trim(), held, el.disabled === true];
     });
   });
 }
