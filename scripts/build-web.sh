@@ -52,17 +52,23 @@ assemble() {
 }
 # The main window as the program shows it at start, drawn by Chromium with the
 # page's own script and program, for the pages to carry: they show it before any
-# of their scripts runs. Chromium's clock runs ahead for the program to start.
+# of their scripts runs. Chromium's clock runs ahead for the program to start; on a
+# machine so slow that it runs out first (the page then has no data-ready), it
+# tries again.
 assemble "$build/predraw.html" predraw
 drawn="$build/predraw-drawn.html"
-rm -rf "$build/chromium"
-if ! chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions \
-  --user-data-dir="$build/chromium" --virtual-time-budget=20000 \
-  --dump-dom "file://$build/predraw.html" >"$drawn" 2>"$build/predraw.log"; then
-  cat "$build/predraw.log" >&2
-  echo "Chromium could not draw the window" >&2
-  exit 1
-fi
+for attempt in 1 2 3; do
+  rm -rf "$build/chromium"
+  if ! chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions \
+    --user-data-dir="$build/chromium" --virtual-time-budget=20000 \
+    --dump-dom "file://$build/predraw.html" >"$drawn" 2>"$build/predraw.log"; then
+    cat "$build/predraw.log" >&2
+    echo "Chromium could not draw the window" >&2
+    exit 1
+  fi
+  grep -q 'data-ready="1"' "$drawn" && break
+  echo "Chromium wrote the page out before the program had started (try $attempt of 3)" >&2
+done
 rm -rf "$build/chromium"
 assemble "$page" offline "$drawn"
 size=$(stat -c %s "$page")

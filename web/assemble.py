@@ -9,9 +9,10 @@ inlined.
 "predraw" makes the page that draws the main window and starts the program in
 it without a window drawn beforehand, for a browser to hand back its elements
 (DRAWN, as the browser wrote the page out): the other two carry the window so
-drawn, to show it before any script runs. "offline" makes the one file that fetches nothing and stores
-nothing; "hosted" the page of the folder for a web server, which names its web
-app manifest and icon and starts the service worker that keeps it working offline.
+drawn, to show it before any script runs. "offline" makes the one file that
+fetches nothing and stores nothing; "hosted" the page of the folder for a web
+server, which names its web app manifest and icon and starts the service worker
+that keeps it working offline.
 """
 import base64
 import json
