@@ -113,11 +113,16 @@ for (const e of kPracticeEnabled) {
 
 test('a practice of three mistakes played to its end from the question texts', async (page) => {
   await click(page, 'BitBtn1');
+  // Three different questions missed, the third, sixth and ninth or the next new one after:
+  // a question asked twice in a round and missed twice is practised once.
   const missed = [];
   for (let i = 1; i <= 10; ++i) {
-    const s = await answer(page, i % 3 === 0 ? 'wrong' : 'right');
-    if (i % 3 === 0) missed.push(s.question[1]);
+    const question = (await state(page)).question[1];
+    const miss = missed.length < Math.floor(i / 3) && !missed.includes(question);
+    await answer(page, miss ? 'wrong' : 'right');
+    if (miss) missed.push(question);
   }
+  same(missed.length, 3, 'three different questions missed');
   await press(page, 'OK');
   await click(page, 'BitBtn2');
   await click(page, 'BitBtn4');
