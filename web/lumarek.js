@@ -1086,21 +1086,17 @@ var Module = (function () {
   let ready = false;
 
   // The program's WebAssembly, carried in the page as text, is decoded here
-  // (nothing is fetched), and its script run.
+  // (nothing is fetched), and its script run (start.js).
   function startEngine() {
     if (started) return;
     started = true;
-    const holder = document.getElementById('lumarek-engine');
     const wasm = document.getElementById('lumarek-wasm');
     const text = atob(wasm.textContent);
     wasm.remove();
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     Module.wasmBinary = bytes;
-    const script = document.createElement('script');
-    script.textContent = holder.textContent;
-    holder.remove();
-    document.body.appendChild(script);
+    window.LUMAREK_RUN('lumarek-engine');
   }
   if (document.getElementById('lumarek-layout')) build();
   setTimeout(startEngine, 0);

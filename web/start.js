@@ -30,6 +30,16 @@
   }
   window.LUMAREK_PLACE = place;
 
+  // Runs a script the page carries as text, by its holder's id; the holder goes.
+  function run(id) {
+    const holder = document.getElementById(id);
+    const script = document.createElement('script');
+    script.textContent = holder.textContent;
+    holder.remove();
+    document.body.appendChild(script);
+  }
+  window.LUMAREK_RUN = run;
+
   let ran = false;
   function runFrontEnd() {
     if (ran) return;
@@ -39,11 +49,7 @@
       return;
     }
     ran = true;
-    const holder = document.getElementById('lumarek-frontend');
-    const script = document.createElement('script');
-    script.textContent = holder.textContent;
-    holder.remove();
-    document.body.appendChild(script);
+    run('lumarek-frontend');
   }
 
   // Drawing the window for a page being made: at once.
