@@ -9,7 +9,7 @@ LUMAREK_CUPS_PACKAGES=(cups cups-bsd printer-driver-cups-pdf mount)
 
 # Everything the build, the tests and the program need, as Debian packages.
 LUMAREK_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy fonts-liberation fonts-dejavu-core
@@ -47,6 +47,10 @@ LUMAREK_WEB_TEST_PACKAGES=(
   fonts-liberation fonts-dejavu-core fontconfig
 )
 
+# What scripts/test-in-debian.sh needs to make a fresh Debian system and run the tests in it.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+LUMAREK_DEBIAN_SYSTEM_PACKAGES=(mmdebstrap bubblewrap debian-archive-keyring git util-linux)
+
 lumarek_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -73,17 +77,32 @@ lumarek_install_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+    # Another script installing at the same time holds the package system's lock: wait for it.
+    local lock=(-o DPkg::Lock::Timeout=900)
+    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" update -qq
+    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq --no-install-recommends \
+      "${missing[@]}" </dev/null
   fi
 }
 
 # lumarek_configure DIR [cmake options...]: configures the project in DIR (under the
-# project's root), building nothing.
+# project's root), building nothing. A new folder is built with Ninja; one configured
+# before keeps the generator it has.
 lumarek_configure() {
   local dir="$LUMAREK_ROOT/$1"
   shift
-  cmake -S "$LUMAREK_ROOT" -B "$dir" "$@"
+  local generator=(-G Ninja)
+  if [ -f "$dir/CMakeCache.txt" ]; then generator=(); fi
+  cmake -S "$LUMAREK_ROOT" -B "$dir" "${generator[@]}" "$@"
+}
+
+# lumarek_configure_lint DIR [cmake options...]: configures DIR, building nothing, with
+# each source compiled on its own (no unity build), so that its compile commands name
+# every file for the lint.
+lumarek_configure_lint() {
+  local dir=$1
+  shift
+  lumarek_configure "$dir" "$@" -DLUMAREK_UNITY_BUILD=OFF >/dev/null
 }
 
 # lumarek_configure_and_build DIR [cmake options...]: configures the project in DIR and

@@ -32,7 +32,7 @@ if [ "$(id -u)" -ne 0 ]; then
     bash "$here/test-in-debian.sh" "$codename"
 fi
 
-lumarek_install_deps mmdebstrap bubblewrap debian-archive-keyring git util-linux
+lumarek_install_deps "${LUMAREK_DEBIAN_SYSTEM_PACKAGES[@]}"
 
 # The archive this machine's apt reads Debian from (and its security archive).
 archive() {

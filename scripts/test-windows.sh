@@ -86,14 +86,15 @@ wineboot --init </dev/null >/dev/null 2>&1 || {
 
 stage "Configure and build with $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 # One configure of the whole project; CTest then runs whatever tests it defines.
-cmake -S "$LUMAREK_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
-  -DLUMAREK_BUILD_UI=OFF -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
+windows_options=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" -DLUMAREK_BUILD_UI=OFF -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON)
+lumarek_configure "${build#"$LUMAREK_ROOT"/}" "${windows_options[@]}"
 cmake --build "$build" -j"$jobs"
 
 stage "Lint of the Windows program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'), for x86_64-w64-mingw32)"
 mapfile -t mingw_tidy < <(lumarek_mingw_tidy_options)
-git ls-files -- 'win32/*.cpp' | lumarek_lint "$build" "${mingw_tidy[@]}"
+lumarek_configure_lint build-windows-lint "${windows_options[@]}"
+git ls-files -- 'win32/*.cpp' | lumarek_lint "$LUMAREK_ROOT/build-windows-lint" "${mingw_tidy[@]}"
 
 stage "No program needs a MinGW DLL"
 mingw_dlls='^(libstdc\+\+-6|libgcc_s_seh-1|libwinpthread-1|libgomp-1|libssp-0)\.dll$'
@@ -108,4 +109,6 @@ done < <(find "$build" -path "$build/googletest" -prune -o -name '*.exe' -print0
 [ "$bad" -eq 0 ]
 
 stage "Tests under $(wine --version)"
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$jobs"
+# Twice as many at once as there are processors: a Wine session spends most of its time
+# waiting for its windows.
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$((jobs * 2))"
