@@ -136,6 +136,15 @@ lumarek_lint() {
   rm -f "$log"
 }
 
+# lumarek_gtest_cases BUILD: says how many GoogleTest cases the last CTest run in BUILD
+# passed and skipped (CTest counts a program's suites, each one test).
+lumarek_gtest_cases() {
+  local log="$1/Testing/Temporary/LastTest.log" passed skipped
+  passed=$(grep -cE '^\[       OK \] .* \([0-9]+ ms\)'$'\r''?$' "$log" || true)
+  skipped=$(grep -cE '^\[  SKIPPED \] .* \([0-9]+ ms\)'$'\r''?$' "$log" || true)
+  echo "GoogleTest cases in those tests: $passed passed, $skipped skipped"
+}
+
 # lumarek_mingw_tidy_options: the clang-tidy options that lint code for 64-bit Windows
 # with Debian's MinGW-w64: Clang aimed at that target, with the C++ library headers that
 # the MinGW-w64 g++ uses (Clang finds MinGW-w64's C headers by itself, and uses its own

@@ -112,3 +112,4 @@ stage "Tests under $(wine --version)"
 # Twice as many at once as there are processors: a Wine session spends most of its time
 # waiting for its windows.
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$((jobs * 2))"
+lumarek_gtest_cases "$build"

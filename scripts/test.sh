@@ -36,6 +36,7 @@ git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' | lumarek_lint build-li
 
 stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
+lumarek_gtest_cases build
 
 if [ "$sanitizers" != 1 ]; then
   stage "Sanitizer pass left out (LUMAREK_TEST_SANITIZERS=$sanitizers)"
@@ -51,4 +52,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_strin
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$LUMAREK_ROOT/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure --timeout 1800 -j"$jobs" -LE not-sanitized
+lumarek_gtest_cases build-sanitize
 stage "All passes done"
