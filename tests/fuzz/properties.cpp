@@ -115,8 +115,8 @@ void CheckLinesPerSetting(TFaults& faults, const TPreset& p, const std::vector<s
     faults.Expect(p.Notes == lines, "the lines are not those of the settings, one after another");
 }
 
-// The teacher's link made from the panel `p` shows, with the count `count` in its
-// field, read back: the same panel, locked, with nothing skipped.
+// The teacher's link made from `panel` with `count` in its count field, read
+// back: the same panel, its count corrected, locked, with nothing skipped.
 void CheckLink(TFaults& faults, TPreset panel, int count)
 {
     const std::string link = preset::Fragment(count, panel.CommonOnly, panel.Known, panel.ShowRightAnswer);
@@ -173,9 +173,9 @@ std::string FragmentFaults(std::string_view input)
                           "the fragment written twice over gives another preset");
         }
     }
-    CheckLink(faults, p, p.Count);
-    CheckLink(faults, p, AnyCount(input));
     const int written = AnyCount(input);
+    CheckLink(faults, p, p.Count);
+    CheckLink(faults, p, written);
     CheckWrittenCount(faults, preset::FromFragment("pytania=" + std::to_string(written)), written);
     return faults.text;
 }
