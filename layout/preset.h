@@ -42,6 +42,8 @@ struct TPreset {
     // One line for the console for each setting skipped or corrected, in the
     // order given, each ended by "\n".
     std::string Notes;
+
+    bool operator==(const TPreset&) const = default;
 };
 
 // The settings of an address's fragment, with or without its leading "#".
@@ -53,6 +55,8 @@ struct TCommandLine {
     bool Help = false;
     bool Version = false;
     TPreset Preset;
+
+    bool operator==(const TCommandLine&) const = default;
 };
 
 // The program's arguments, without the program's own name.

@@ -4,6 +4,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer with leak checking. Warnings are errors in
 # both. Exits non-zero on any failure.
 #
+# The sanitizer pass also fuzzes the teacher's input, each fuzz target for
+# LUMAREK_FUZZ_SECONDS seconds (30 unless set), side by side with its other tests.
+#
 # LUMAREK_TEST_SANITIZERS=0 leaves out the sanitizer pass (scripts/test-in-debian.sh does).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -45,9 +48,9 @@ fi
 
 stage "Build with Clang ($(clang++ -dumpversion)) under the sanitizers"
 lumarek_configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON
+  -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON -DLUMAREK_FUZZ_SECONDS="${LUMAREK_FUZZ_SECONDS:-30}"
 
-stage "Tests under the sanitizers"
+stage "Tests under the sanitizers, the fuzz targets ${LUMAREK_FUZZ_SECONDS:-30} s each among them"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$LUMAREK_ROOT/tests/lsan.supp:print_suppressions=0"
