@@ -281,7 +281,14 @@ void TFormatka2::SetVisible(const TControl& c, bool visible)
     ShowWindow(Child(c), visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void TFormatka2::SetEnabled(const TControl& c, bool enabled) { EnableWindow(Child(c), enabled); }
+void TFormatka2::SetEnabled(const TControl& c, bool enabled)
+{
+    if (c.Kind == TKind::SpinEdit) {
+        count_->SetEnabled(enabled);
+        return;
+    }
+    EnableWindow(Child(c), enabled);
+}
 
 void TFormatka2::SetTop(const TControl& c, int top)
 {
