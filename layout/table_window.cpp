@@ -29,6 +29,15 @@ std::string_view NamedBy(std::string_view name)
     return {};
 }
 
+bool CoveredByPanel(const TControl& control)
+{
+    const TControl& panel = Control(kMainWindow, kPanel);
+    if (control.Parent != kMainWindow || control.Name == panel.Name) return false;
+    const bool onIt = control.Left >= panel.Left && control.Top >= panel.Top &&
+                      control.Left < panel.Left + panel.Width && control.Top < panel.Top + panel.Height;
+    return onIt && (!Windowed(control.Kind) || control.Stacking < panel.Stacking);
+}
+
 } // namespace layout
 
 namespace {

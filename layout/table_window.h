@@ -32,6 +32,12 @@ std::size_t MainWindowRow(const TControl& control);
 // count field, "Label2", the gauge's heading, for the gauge); empty for any other.
 std::string_view NamedBy(std::string_view name);
 
+// Whether the settings panel, while it shows, covers the control: one of the
+// main window's own controls (not the panel's), its top-left corner on the
+// panel, and painted or stacked under it. What the panel covers is out of
+// assistive technology's reach while it shows.
+bool CoveredByPanel(const TControl& control);
+
 } // namespace layout
 
 class TTableWindow final : public IQuizWindow {

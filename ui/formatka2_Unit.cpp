@@ -1,10 +1,13 @@
 #include "formatka2_Unit.h"
 
+#include "accessibility.h"
 #include "answer_mark.h"
 #include "certificate.h"
 #include "layout.h"
 #include "message_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFont>
@@ -32,6 +35,38 @@ T* Named(T* widget, const L::TControl& control)
 }
 
 QString Text(const L::TControl& control) { return QString::fromStdString(control.Text); }
+
+const char* const kCoveredProperty = "lumarekCovered";
+
+// The main window as assistive technology knows it: its children, less what the
+// settings panel covers while it shows.
+class TMainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TMainWindowAccessible(TFormatka2* window) : QAccessibleWidget(window, QAccessible::Client) {}
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const
+    {
+        QList<QWidget*> reached;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->property(kCoveredProperty).toBool()) reached.append(child);
+        }
+        return reached;
+    }
+};
 
 QRect Box(const L::TControl& control) { return {control.Left, control.Top, control.Width, control.Height}; }
 
@@ -107,6 +142,13 @@ TFormatka2::TFormatka2(IRandom& random, IClock& clock, QWidget* parent)
     // panel leaves the focus where it was.
     setFocusPolicy(Qt::NoFocus);
 
+    InstallAccessibleInterface<TFormatka2, TMainWindowAccessible>();
+    // An interface made for the window before (while assistive technology was
+    // already listening) is dropped, so the next one is ours.
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(this);
+    if (existing && !dynamic_cast<TMainWindowAccessible*>(existing)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    }
     CreateLayout();
     FormCreate();
     SetTabOrder();
@@ -188,6 +230,7 @@ void TFormatka2::CreateLayout()
         // Each dark copy of an embossed text, with the light copy the table pairs it with.
         if (control.Emboss == L::TEmboss::Dark) pairs_.emplace_back(label(control.Partner), label(control.Name));
     }
+    CoverUnderPanel(L::Control(L::kMainWindow, L::kPanel).Visible);
     Gauge1->setAccessibleName(label(L::NamedBy("Gauge1"))->text());
     QLabel* countName = label(L::NamedBy("SpinEdit1"));
     SpinEdit1->setAccessibleName(countName->text());
@@ -259,7 +302,23 @@ void TFormatka2::SetText(const L::TControl& control, const std::string& text)
     }
 }
 
-void TFormatka2::SetVisible(const L::TControl& control, bool visible) { Widget(control)->setVisible(visible); }
+void TFormatka2::SetVisible(const L::TControl& control, bool visible)
+{
+    Widget(control)->setVisible(visible);
+    if (control.Kind == L::TKind::Panel) CoverUnderPanel(visible);
+}
+
+void TFormatka2::CoverUnderPanel(bool panelShown)
+{
+    const auto controls = L::MainWindowControls();
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        if (widgets_[row] && L::CoveredByPanel(controls[row])) {
+            widgets_[row]->setProperty(kCoveredProperty, panelShown);
+        }
+    }
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
 
 void TFormatka2::SetEnabled(const L::TControl& control, bool enabled) { Widget(control)->setEnabled(enabled); }
 

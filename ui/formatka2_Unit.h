@@ -90,6 +90,8 @@ private:
 
     void CreateLayout();
     void SetTabOrder();
+    // What the settings panel covers is out of assistive technology's reach while it shows.
+    void CoverUnderPanel(bool panelShown);
     // Runs a handler called by a button's click.
     void Guarded(const std::function<void()>& handler);
 

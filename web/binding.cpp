@@ -265,8 +265,9 @@ std::string Controls(std::span<const layout::TControl> controls)
              ",\"hatch\":", Json(c.Fill == layout::TFill::CrossHatch), ",\"corner\":", Json(c.Corner),
              ",\"opaque\":", Json(c.Opaque), ",\"visible\":", Json(c.Visible), ",\"enabled\":", Json(c.Enabled)});
         add({",\"tab\":", Json(c.TabOrder), ",\"picture\":", Json(std::string_view(PictureName(c.Picture))),
-             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)), ",\"light\":",
-             Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(layout::NamedBy(c.Name)), "}"});
+             ",\"stacking\":", Json(c.Stacking), ",\"windowed\":", Json(layout::Windowed(c.Kind)),
+             ",\"light\":", Json(c.Emboss == layout::TEmboss::Light), ",\"namedBy\":", Json(layout::NamedBy(c.Name)),
+             ",\"covered\":", Json(layout::CoveredByPanel(c)), "}"});
     }
     return out + "]";
 }

@@ -524,11 +524,8 @@ var Module = (function () {
       extra[parent].forEach(function (p) { if (!p.placed) parents[parent].appendChild(p.el); });
     });
     // What the settings panel covers, and so hides while it is shown.
-    const panel = table.mainControls.find(function (c) { return c.kind === 'Panel'; });
-    covered = table.mainControls.filter(function (c) {
-      return c.parent === table.main.name && c !== panel && inside(c, panel) &&
-        (!c.windowed || c.stacking < panel.stacking);
-    }).map(function (c) { return outers[c.name]; });
+    covered = table.mainControls.filter(function (c) { return c.covered; })
+      .map(function (c) { return outers[c.name]; });
     covered.forEach(function (el) { el.lumarekSilent = el.getAttribute('aria-hidden') === 'true'; });
     coverUnder(true);
     // The new question, read out once to a screen reader.

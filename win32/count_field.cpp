@@ -74,6 +74,11 @@ void TCountField::Raise()
     }
 }
 
+void TCountField::SetEnabled(bool enabled)
+{
+    for (HWND window : {field_, upDown_}) EnableWindow(window, enabled);
+}
+
 bool TCountField::Notified(const NMHDR& header)
 {
     if (header.hwndFrom != upDown_ || header.code != UDN_DELTAPOS) return false;

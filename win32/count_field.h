@@ -31,6 +31,8 @@ public:
     void Place(const RECT& box, HFONT font, int arrowsWidth);
     // Stacks the field and then its arrows on top of their siblings.
     void Raise();
+    // The field and its arrows enabled or disabled together.
+    void SetEnabled(bool enabled);
     // A notification from the arrows; true when it was theirs.
     bool Notified(const NMHDR& header);
 

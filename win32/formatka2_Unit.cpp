@@ -5,8 +5,10 @@
 #include "certificate.h"
 #include "control_ids.h"
 #include "o_programie_Unit.h"
+#include "panel_cover.h"
 #include "rules.h"
 #include "screen_fit.h"
+#include "table_window.h"
 
 #include <commctrl.h>
 
@@ -279,9 +281,18 @@ void TFormatka2::SetVisible(const TControl& c, bool visible)
         return;
     }
     ShowWindow(Child(c), visible ? SW_SHOWNA : SW_HIDE);
+    // What the panel covers leaves the window's accessible children, or comes back.
+    if (c.Kind == TKind::Panel) NotifyWinEvent(EVENT_OBJECT_REORDER, window_, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void TFormatka2::SetEnabled(const TControl& c, bool enabled) { EnableWindow(Child(c), enabled); }
+void TFormatka2::SetEnabled(const TControl& c, bool enabled)
+{
+    if (c.Kind == TKind::SpinEdit) {
+        count_->SetEnabled(enabled);
+        return;
+    }
+    EnableWindow(Child(c), enabled);
+}
 
 void TFormatka2::SetTop(const TControl& c, int top)
 {
@@ -367,6 +378,11 @@ LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (window != window_) break;
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETOBJECT:
+        if (window == window_ && static_cast<LONG>(lParam) == OBJID_CLIENT && panel_ && IsWindowVisible(panel_)) {
+            return ClientObjectLeavingOut(window_, wParam, CoveredByPanel());
+        }
+        break;
     case kReportMessage:
         ShowQueuedReports(GetLastActivePopup(window_));
         return 0;
@@ -436,6 +452,15 @@ void TFormatka2::DpiChanged(int dpi, const RECT& suggested)
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyLayout();
+}
+
+std::vector<HWND> TFormatka2::CoveredByPanel() const
+{
+    std::vector<HWND> covered;
+    for (const TControl& c : layout::MainWindowControls()) {
+        if (HWND child = Child(c); child && layout::CoveredByPanel(c)) covered.push_back(child);
+    }
+    return covered;
 }
 
 void TFormatka2::Destroyed()

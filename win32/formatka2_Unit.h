@@ -76,6 +76,8 @@ private:
     bool Activate(WORD state);
     void DpiChanged(int dpi, const RECT& suggested);
     void Destroyed();
+    // The child windows that lie under the settings panel.
+    std::vector<HWND> CoveredByPanel() const;
 
     void MakeWindow();
     void CreateControls();

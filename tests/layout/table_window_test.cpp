@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -660,6 +661,20 @@ TEST(TableRows, TheCountFieldAndTheGaugeAreNamedByTheirLabels)
             EXPECT_EQ(L::Control(L::kMainWindow, c.label).Text, c.text);
         }
     }
+}
+
+// Under the panel (8, 96; 689 × 409) lie, from the table: the disc at 412, 202,
+// the question's two copies, the gauge and its heading, STOP and DALEJ. The
+// answer buttons lie on it but above it; the question's number lies above it.
+TEST(TableRows, ThePanelCoversWhatLiesUnderItOnItsArea)
+{
+    const std::set<std::string_view> covered{"Shape3", "Gauge1", "Label2", "Label7", "Label8", "BitBtn2", "BitBtn3"};
+    std::set<std::string_view> found;
+    for (const L::TControl& c : L::MainWindowControls()) {
+        if (L::CoveredByPanel(c)) found.insert(c.Name);
+    }
+    EXPECT_EQ(found, covered);
+    for (const L::TControl& c : L::AboutWindowControls()) EXPECT_FALSE(L::CoveredByPanel(c)) << c.Name;
 }
 
 // --- the teacher's preset

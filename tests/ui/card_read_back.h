@@ -1,6 +1,7 @@
 #pragma once
 
-// A result card's PDF read back: its pages, and its text as the pupil reads it.
+// A result card's PDF read back: its pages, its text as the pupil reads it,
+// and its words with their boxes.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,6 +27,16 @@ inline QString PdfText(const QString& pdf, int page = 0)
     EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext did not run";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF with their boxes, as pdftotext -bbox writes them (pdf_words.h reads them).
+inline std::string PdfWordBoxes(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext did not run";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
 }
 
 inline int PdfPages(const QString& pdf)

@@ -5,6 +5,7 @@
 #include "card_read_back.h"
 #include "card_round_of.h"
 #include "card_rounds.h"
+#include "card_spacing.h"
 
 #include <QFile>
 #include <QLocale>
@@ -27,6 +28,7 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Each card read back: its text, its pages, and its first lines a line step apart.
 TEST_F(CardPrintout, PrintsEveryLineOfTheCardAsTextOnAsManyPagesAsItNeeds)
 {
     const QDate date(2026, 12, 17);
@@ -46,6 +48,14 @@ TEST_F(CardPrintout, PrintsEveryLineOfTheCardAsTextOnAsManyPagesAsItNeeds)
         for (int page = 1; r.pages > 1 && page <= r.pages; ++page) {
             const QString number = QStringLiteral("Strona %1 z %2").arg(page).arg(r.pages);
             EXPECT_TRUE(PdfText(file, page).contains(number)) << number.toStdString();
+        }
+        // Where the first lines stand on the paper.
+        const std::vector<TPdfPage> pages = lumarek::testing::PdfPages(PdfWordBoxes(file));
+        ASSERT_EQ(static_cast<int>(pages.size()), r.pages);
+        for (const TCardSpacing& s : kCardSpacings) {
+            EXPECT_NEAR(LineTop(pages[0], s.line) - LineTop(pages[0], s.previous), s.steps * kCardLineStep,
+                        kCardStepTolerance)
+                << s.line << " below " << s.previous;
         }
     }
 }

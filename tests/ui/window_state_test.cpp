@@ -563,6 +563,50 @@ TEST_F(WindowTest, AssistiveTechnologyReadsTheQuestionAndPressesAnAnswer)
     EXPECT_EQ(gauge->text(QAccessible::Value), QStringLiteral("10%"));
 }
 
+// What a screen reader's review of the window reaches: every object of the
+// accessibility tree under the window that does not say it is invisible.
+void Review(QAccessibleInterface* object, QSet<QObject*>& reached, QStringList& read)
+{
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        if (!child || child->state().invisible) continue;
+        reached.insert(child->object());
+        const QString name = child->text(QAccessible::Name);
+        if (!name.isEmpty()) read << name;
+        Review(child, reached, read);
+    }
+}
+
+// The round's controls under the settings panel are not read out while it
+// shows, though the gauge stays visible there after a round; all of them are
+// read again once the round shows. STOP and DALEJ keep their states.
+TEST_F(WindowTest, AScreenReaderReadsNothingUnderThePanelWhileItShows)
+{
+    const char* const under[] = {"BitBtn2", "BitBtn3", "Gauge1", "Label2", "Label8"};
+    const auto expectReached = [&](bool reachable, const char* when) {
+        QSet<QObject*> reached;
+        QStringList read;
+        Review(QAccessible::queryAccessibleInterface(&window), reached, read);
+        for (const char* name : under) {
+            EXPECT_EQ(reached.contains(Find(name)), reachable)
+                << when << ": " << name << " in " << read.join(QStringLiteral(" | ")).toStdString();
+        }
+        // The panel's own controls are read whenever it shows.
+        EXPECT_EQ(reached.contains(Find("SpinEdit1")), !reachable) << when;
+    };
+    expectReached(false, "at the start");
+    Click("BitBtn1");
+    ASSERT_FALSE(PanelShown());
+    expectReached(true, "in the round");
+    EXPECT_TRUE(Find("BitBtn2")->isEnabled());
+    Click("BitBtn2");
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(Find("Gauge1")->isVisible());
+    expectReached(false, "after STOP");
+    EXPECT_FALSE(Find("BitBtn2")->isEnabled());
+    EXPECT_FALSE(Find("BitBtn3")->isEnabled());
+}
+
 TEST_F(WindowTest, AboutWindowOpensModally)
 {
     QDialog about;

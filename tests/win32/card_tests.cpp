@@ -2,10 +2,12 @@
 // state, the system's print dialog and its Cancel, the error report without a
 // printer, and, with a PDF printer as the default one (cups_print_test.sh), the
 // table's rounds printed; the texts each card must show are written down for
-// the script, which reads the PDF files back.
+// the script, which reads the PDF files back and hands their words' boxes back
+// to be measured.
 
 #include "answer_key.h"
 #include "card_rounds.h"
+#include "card_spacing.h"
 #include "driver.h"
 #include "pupil_test.h"
 
@@ -15,12 +17,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::ExpectedCardLines;
+using lumarek::testing::kCardLineStep;
 using lumarek::testing::kCardRounds;
+using lumarek::testing::kCardSpacings;
+using lumarek::testing::kCardStepTolerance;
+using lumarek::testing::LineTop;
+using lumarek::testing::PdfPages;
 using lumarek::testing::ReadQuestion;
 using lumarek::testing::TCardRound;
+using lumarek::testing::TCardSpacing;
 using lumarek::testing::TSeenMistake;
 
 namespace {
@@ -161,6 +170,32 @@ TEST_F(Card, EachRoundOfTheTablePrintsItsCardOnThePrinterChosenAndCancelPrintsNo
         out << r.pages << '\n';
         for (const std::string& line : ExpectedCardLines(r, seen, Utf8(date))) out << line << '\n';
     }
+}
+
+// Run by cups_card_test.sh once the cards have been printed: the words of each
+// card's PDF with their boxes (pdftotext -bbox) in LUMAREK_CARD_WORDS\card-N.html.
+// On paper each first line stands a line step below the one above.
+TEST(CardReadBack, TheFirstLinesStandALineStepApart)
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (!GetEnvironmentVariableW(L"LUMAREK_CARD_WORDS", folder, MAX_PATH)) GTEST_SKIP() << "no card read back";
+    int cards = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder))) {
+        if (entry.path().extension() != ".html") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++cards;
+        std::ifstream in(entry.path());
+        std::stringstream html;
+        html << in.rdbuf();
+        const auto pages = PdfPages(html.str());
+        ASSERT_FALSE(pages.empty());
+        for (const TCardSpacing& s : kCardSpacings) {
+            EXPECT_NEAR(LineTop(pages[0], s.line) - LineTop(pages[0], s.previous), s.steps * kCardLineStep,
+                        kCardStepTolerance)
+                << s.line << " below " << s.previous;
+        }
+    }
+    EXPECT_EQ(cards, static_cast<int>(std::size(kCardRounds)));
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 # The driver plays each round, cancels the print dialog once and then prints,
 # and writes down what each card must say (its page count, then its lines);
 # every card must arrive as one PDF with those pages and that text, and the
-# cancelled dialogs must print nothing. The queue is the default of a print
-# server of the test's own (tests/support/private_cups.sh). Needs root or
-# password-less sudo (exits 77, skipped, without).
+# cancelled dialogs must print nothing. The words' boxes of each card then go
+# back to the driver, which measures where the lines stand. The queue is the
+# default of a print server of the test's own (tests/support/private_cups.sh).
+# Needs root or password-less sudo (exits 77, skipped, without).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 driver=$1
@@ -19,7 +20,8 @@ source "$here/../support/private_cups.sh"
 private_cups_start "$queue"
 work=$private_cups_dir
 expected=$work/expected
-mkdir -p "$expected"
+words=$work/words
+mkdir -p "$expected" "$words"
 
 LUMAREK_EXE=$(winepath -w "$program" 2>/dev/null)
 LUMAREK_CARD_EXPECTED=$(winepath -w "$expected" 2>/dev/null)
@@ -71,6 +73,14 @@ for card in "${cards[@]}"; do
     echo "FAIL: $(basename "$card") has ${pages_of[$found]} pages, not $pages"
     exit 1
   }
+  pdftotext -bbox "$private_cups_out/$found" "$words/$(basename "$card" .txt).html"
   echo "$(basename "$card"): $pages page(s), read back whole"
 done
-echo "PASS: ${#cards[@]} cards, each as its own job, and no job for a cancelled dialog"
+LUMAREK_CARD_WORDS=$(winepath -w "$words" 2>/dev/null)
+export LUMAREK_CARD_WORDS
+wine "$driver" --gtest_filter='CardReadBack.*' </dev/null | tee "$work/read-back.log"
+if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
+  echo "FAIL: the cards' lines do not stand where they should"
+  exit 1
+fi
+echo "PASS: ${#cards[@]} cards, each as its own job, their lines a line step apart, and no job for a cancelled dialog"

@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -533,6 +535,126 @@ void DismissBox(const TProgram& program, const TBox& box, int id)
     Click(box.Button(id));
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box.Window) || !Visible(box.Window); })) << "the box stays";
     Settle(program.Main());
+}
+
+namespace {
+
+// An IAccessible, released when it goes out of scope.
+class TAccessible {
+public:
+    explicit TAccessible(IAccessible* object = nullptr) : object_(object) {}
+    ~TAccessible()
+    {
+        if (object_) object_->Release();
+    }
+    TAccessible(const TAccessible&) = delete;
+    TAccessible& operator=(const TAccessible&) = delete;
+    IAccessible* operator->() const { return object_; }
+    IAccessible** Out() { return &object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    IAccessible* object_;
+};
+
+VARIANT Child(long id)
+{
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+long StateOf(IAccessible* object, long id)
+{
+    VARIANT state{};
+    if (object->get_accState(Child(id), &state) != S_OK || state.vt != VT_I4) return -1;
+    return state.lVal;
+}
+
+std::string ReviewLine(IAccessible* object, long id)
+{
+    VARIANT role{};
+    std::wstring roleText = L"?";
+    if (object->get_accRole(Child(id), &role) == S_OK && role.vt == VT_I4) {
+        wchar_t text[64] = {};
+        GetRoleTextW(static_cast<DWORD>(role.lVal), text, 64);
+        roleText = text;
+    }
+    BSTR name = nullptr;
+    std::wstring nameText;
+    if (object->get_accName(Child(id), &name) == S_OK && name) {
+        nameText.assign(name, SysStringLen(name));
+        SysFreeString(name);
+    }
+    return Utf8(roleText) + ": " + Utf8(nameText);
+}
+
+void Review(IAccessible* object, int depth, std::vector<std::string>& lines)
+{
+    long count = 0;
+    if (depth > 8 || FAILED(object->get_accChildCount(&count)) || count <= 0) return;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long got = 0;
+    if (FAILED(AccessibleChildren(object, 0, count, children.data(), &got))) return;
+    for (long i = 0; i < got; ++i) {
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        if (child.vt == VT_DISPATCH && child.pdispVal) {
+            TAccessible inner;
+            child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(inner.Out()));
+            child.pdispVal->Release();
+            if (!inner) continue;
+            long state = StateOf(inner.operator->(), CHILDID_SELF);
+            // A child window's own object may tell nothing of itself: what it
+            // shows is its client object's.
+            HWND window = nullptr;
+            if (state < 0 && SUCCEEDED(WindowFromAccessibleObject(inner.operator->(), &window)) && window) {
+                TAccessible client;
+                if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                         __uuidof(IAccessible),
+                                                         reinterpret_cast<void**>(client.Out()))) &&
+                    client) {
+                    state = StateOf(client.operator->(), CHILDID_SELF);
+                    if (state < 0 || (state & STATE_SYSTEM_INVISIBLE)) continue;
+                    lines.push_back(ReviewLine(client.operator->(), CHILDID_SELF));
+                    Review(client.operator->(), depth + 1, lines);
+                }
+                continue;
+            }
+            if (state < 0 || (state & STATE_SYSTEM_INVISIBLE)) continue;
+            lines.push_back(ReviewLine(inner.operator->(), CHILDID_SELF));
+            Review(inner.operator->(), depth + 1, lines);
+        } else if (child.vt == VT_I4) {
+            const long state = StateOf(object, child.lVal);
+            if (state < 0 || (state & STATE_SYSTEM_INVISIBLE)) continue;
+            lines.push_back(ReviewLine(object, child.lVal));
+        }
+    }
+}
+
+} // namespace
+
+long AccessibleState(HWND window)
+{
+    TAccessible object;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(object.Out()))) ||
+        !object) {
+        return -1;
+    }
+    return StateOf(object.operator->(), CHILDID_SELF);
+}
+
+std::vector<std::string> AccessibleReview(HWND window)
+{
+    std::vector<std::string> lines;
+    TAccessible object;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(object.Out()))) &&
+        object) {
+        Review(object.operator->(), 0, lines);
+    }
+    return lines;
 }
 
 } // namespace lumarek::win32::testing

@@ -126,6 +126,14 @@ const wchar_t* BoxIcon(const TBox& box);
 // Whether the program shows a message box now.
 bool BoxShown(const TProgram& program);
 
+// What a screen reader is told of a window's own accessible object (IAccessible,
+// OBJID_CLIENT): its STATE_SYSTEM_ bits, or -1 when it has none.
+long AccessibleState(HWND window);
+// What a screen reader's review of a window reads: every accessible object under
+// its own, in the order the tree gives them, as "role: name", leaving out what
+// says it is invisible and what lies under it.
+std::vector<std::string> AccessibleReview(HWND window);
+
 // Where the driver, started as the handler of an address, writes down the
 // addresses it was given, one a line.
 std::wstring RecordFile();

@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace lumarek::win32::testing;
 
@@ -281,6 +284,44 @@ TEST_F(Learning, TickedAMissMarksTheRightButtonUntilTheNextClickMovesOn)
 // The mark's description on a standard button of this process: the button's
 // own accessible object describes it as the right answer while it is marked,
 // and keeps everything else the system's (its name is its caption).
+// A screen reader's review of the main window reads nothing of the round under
+// the settings panel while it shows (STOP, DALEJ, the gauge's heading, the
+// question), though the gauge stays visible there after a round; once the round
+// shows it reads them again. STOP and DALEJ keep their states.
+TEST_F(Learning, AScreenReaderReadsNothingUnderThePanelWhileItShows)
+{
+    ASSERT_TRUE(AccessibilityReachable()) << "no accessible object of the program reaches another program";
+    const auto expectRead = [&](bool read, const char* when) {
+        const std::vector<std::string> review = AccessibleReview(program.Main());
+        std::string all;
+        for (const std::string& line : review) all += line + " | ";
+        for (const char* name : {"BitBtn2", "BitBtn3", "Label2", "Label8"}) {
+            const std::string text = Text(C(name));
+            const bool found = std::any_of(review.begin(), review.end(), [&](const std::string& line) {
+                return line.size() >= text.size() + 2 && line.ends_with(": " + text);
+            });
+            EXPECT_EQ(found, read) << when << ": " << name << " \"" << text << "\" in " << all;
+        }
+        // The panel's START is read whenever the panel shows.
+        const std::string start = ": " + Text(C("BitBtn1"));
+        EXPECT_EQ(
+            std::any_of(review.begin(), review.end(), [&](const std::string& line) { return line.ends_with(start); }),
+            !read)
+            << when << ": START in " << all;
+    };
+    expectRead(false, "at the start");
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    expectRead(true, "in the round");
+    EXPECT_TRUE(Enabled(C("BitBtn2")));
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    EXPECT_TRUE(Visible(C("Gauge1")));
+    expectRead(false, "after STOP");
+    EXPECT_FALSE(Enabled(C("BitBtn2")));
+    EXPECT_FALSE(Enabled(C("BitBtn3")));
+}
+
 TEST(MarkDescription, TheMarkedButtonIsDescribedAsTheRightAnswerAndOnlyWhileMarked)
 {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));

@@ -9,12 +9,15 @@
 #include "pupil_test.h"
 
 #include <objbase.h>
+#include <oleacc.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace lumarek::win32::testing;
 using lumarek::testing::kPresetCases;
@@ -138,6 +141,27 @@ TEST_F(LockedPanel, TabVisitsOnlyWhatThePupilMayPress)
         EXPECT_TRUE(focus == C("BitBtn1") || focus == C("Button1")) << i << ": " << ClassName(focus);
         EXPECT_NE(focus, previous) << i;
         previous = focus;
+    }
+}
+
+// What a screen reader is told of the locked panel: the settings, the count
+// field's arrows among them, cannot be used; START and "O programie" can.
+TEST_F(LockedPanel, AScreenReaderIsToldWhichControlsCannotBeUsed)
+{
+    std::vector<std::pair<std::string, HWND>> unavailable;
+    for (const char* name : kSettings) unavailable.emplace_back(name, C(name));
+    unavailable.emplace_back("the count field's arrows", GetDlgItem(C("Panel1"), lumarek::win32::kUpDownId));
+    for (const auto& [name, window] : unavailable) {
+        SCOPED_TRACE(name);
+        const long state = AccessibleState(window);
+        ASSERT_NE(state, -1);
+        EXPECT_NE(state & STATE_SYSTEM_UNAVAILABLE, 0);
+    }
+    for (const char* name : {"BitBtn1", "Button1"}) {
+        SCOPED_TRACE(name);
+        const long state = AccessibleState(C(name));
+        ASSERT_NE(state, -1);
+        EXPECT_EQ(state & STATE_SYSTEM_UNAVAILABLE, 0);
     }
 }
 

@@ -1,7 +1,8 @@
 // Small screens: the page at the sizes of phones, a tablet and a desktop, with the
 // reader's text at 200 % and the page zoomed to 400 %. Below the window's own size the
 // controls stand in one column, every target 44 × 44 CSS pixels or more, every text
-// 16 px or more, nothing scrolled sideways, the answers in their slots.
+// 16 px or more and painted where it stands, nothing scrolled sideways, the answers in
+// their slots.
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import { browserTests } from './browsers.mjs';
@@ -29,10 +30,26 @@ function measure(page) {
     const box = (el) => { const r = el.getBoundingClientRect(); return { w: r.width, h: r.height }; };
     const targets = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .spin .arrow')]
       .filter(visible).map((el) => ({ name: el.dataset.name || el.dataset.arrow || (el.querySelector('[data-name]') || {}).dataset?.name, ...box(el) }));
+    // A text is painted where the page hits it at its middle, scrolled into view: a clip,
+    // a mask or something drawn over it leaves what lies below to be hit. Texts that
+    // let clicks through are hit-tested as if they took them.
+    const scrollers = [document.scrollingElement, document.getElementById('screen')].filter(Boolean)
+      .map((el) => [el, el.scrollLeft, el.scrollTop]);
+    const hittable = document.createElement('style');
+    hittable.textContent = '#app * { pointer-events: auto !important; }';
+    document.head.appendChild(hittable);
+    const painted = (el) => {
+      el.scrollIntoView({ block: 'center', inline: 'center' });
+      const r = el.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return hit !== null && el.contains(hit);
+    };
     const texts = [...document.querySelectorAll('#app .label, #app .paragraph, #app button, #app .check span, #app .spin input')]
       .filter((el) => visible(el) && el.getAttribute('aria-hidden') !== 'true')
       .map((el) => ({ name: el.dataset.name || el.className || el.textContent, px: parseFloat(getComputedStyle(el).fontSize),
-        clipped: el.scrollWidth > el.clientWidth + 1 }));
+        clipped: el.scrollWidth > el.clientWidth + 1, painted: painted(el) }));
+    hittable.remove();
+    for (const [el, left, top] of scrollers) el.scrollTo(left, top);
     // Sideways scrolling, or a control cut off at the screen's right edge where the page does not scroll.
     const width = document.documentElement.clientWidth;
     const beyond = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .label')]
@@ -59,6 +76,7 @@ function checkSizes(m, what) {
   for (const t of m.targets) check(t.w >= 44 && t.h >= 44, `${what}: ${t.name} is ${t.w} × ${t.h}, under 44 × 44`);
   for (const t of m.texts) check(t.px >= 16, `${what}: ${t.name} in ${t.px} px text`);
   for (const t of m.texts) check(!t.clipped, `${what}: ${t.name} cut off`);
+  for (const t of m.texts) check(t.painted, `${what}: ${t.name} not painted where it stands`);
 }
 
 for (const size of kSizes) {
