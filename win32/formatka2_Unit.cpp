@@ -351,23 +351,13 @@ void TFormatka2::ShowAbout()
 
 LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const auto answer = ControlMessage(message, wParam, lParam)) return *answer;
     switch (message) {
     case WM_PAINT:
         painting_.PaintParent(window, ParentName(window));
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_CTLCOLORSTATIC:
-        if (const LRESULT brush = ColourStatic(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
-            return brush;
-        }
-        break;
-    case WM_DRAWITEM:
-        if (DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
-        break;
-    case WM_COMMAND:
-        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-        return 0;
     case WM_NOTIFY:
         if (Notify(*reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
         break;
@@ -399,26 +389,22 @@ LRESULT TFormatka2::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT TFormatka2::ColourStatic(HWND child, HDC dc)
+LRESULT TFormatka2::ColourStatic(HWND child, HDC dc, const TControl& c)
 {
-    const TControl* c = ControlOf(child);
-    if (!c) return 0;
-    return painting_.ColourStatic(child, dc, *c, ParentName(GetParent(child)));
+    return painting_.ColourStatic(child, dc, c, ParentName(GetParent(child)));
 }
 
-bool TFormatka2::DrawItem(const DRAWITEMSTRUCT& item)
+bool TFormatka2::DrawItem(const DRAWITEMSTRUCT& item, const TControl& c)
 {
-    const TControl* c = ControlOf(item.hwndItem);
-    if (!c) return false;
-    if (c->Kind == TKind::AnswerButton && AnswerMarked(item.hwndItem)) {
-        layout::TFont bold = c->Font;
+    if (c.Kind == TKind::AnswerButton && AnswerMarked(item.hwndItem)) {
+        layout::TFont bold = c.Font;
         bold.Bold = true;
         DrawButton(item, Fonts().Get(bold, painting_.Dpi), nullptr, painting_.Dpi, Rgb(layout::kMarkColour));
         DrawAnswerMark(item, painting_.Dpi);
         return true;
     }
-    HBITMAP glyph = c->Kind == TKind::PictureButton ? painting_.Pictures.Start : nullptr;
-    DrawButton(item, Fonts().Get(c->Font, painting_.Dpi), glyph, painting_.Dpi);
+    HBITMAP glyph = c.Kind == TKind::PictureButton ? painting_.Pictures.Start : nullptr;
+    DrawButton(item, Fonts().Get(c.Font, painting_.Dpi), glyph, painting_.Dpi);
     return true;
 }
 

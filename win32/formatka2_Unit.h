@@ -25,7 +25,7 @@ class TFO_programie;
 
 // The shared main window drives it through its controls, by their rows in the
 // layout table; each control's identifier is its row's.
-class TFormatka2 : private ITablePort, private IWindowHandler {
+class TFormatka2 : private ITablePort, private TControlParent {
 public:
     TFormatka2(HINSTANCE instance, IRandom& random, IClock& clock);
     ~TFormatka2();
@@ -69,9 +69,9 @@ private:
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     // The messages the window handles, one function each.
-    LRESULT ColourStatic(HWND child, HDC dc);
-    bool DrawItem(const DRAWITEMSTRUCT& item);
-    void Command(HWND control, WORD code);
+    LRESULT ColourStatic(HWND child, HDC dc, const layout::TControl& c) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item, const layout::TControl& c) override;
+    void Command(HWND control, WORD code) override;
     bool Notify(const NMHDR& header);
     bool Activate(WORD state);
     void DpiChanged(int dpi, const RECT& suggested);
@@ -86,7 +86,7 @@ private:
     void PlaceControl(const layout::TControl& c, HWND child);
     // The row of the table that a child's identifier names, or none.
     std::optional<std::size_t> RowOf(HWND child) const;
-    const layout::TControl* ControlOf(HWND child) const;
+    const layout::TControl* ControlOf(HWND child) const override;
     // The control's window; none for a label that its parent paints.
     HWND Child(const layout::TControl& c) const { return children_[layout::MainWindowRow(c)]; }
     HWND ParentOf(const layout::TControl& c) const;

@@ -35,19 +35,7 @@ int TGauge::Percent() const
 
 void TGauge::Paint()
 {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(gauge_, &paint);
-    RECT box{};
-    GetClientRect(gauge_, &box);
-    HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, box.right, box.bottom);
-    HGDIOBJ old = SelectObject(buffer, bitmap);
-    PaintGauge(buffer, box, Percent(), font_);
-    BitBlt(dc, 0, 0, box.right, box.bottom, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, old);
-    DeleteObject(bitmap);
-    DeleteDC(buffer);
-    EndPaint(gauge_, &paint);
+    PaintBuffered(gauge_, [this](HDC buffer, const RECT& box) { PaintGauge(buffer, box, Percent(), font_); });
 }
 
 LRESULT CALLBACK TGauge::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)

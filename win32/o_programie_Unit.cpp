@@ -128,21 +128,11 @@ void TFO_programie::Button1Click() { open_ = false; }
 
 LRESULT TFO_programie::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const auto answer = ControlMessage(message, wParam, lParam)) return *answer;
     switch (message) {
-    case WM_CTLCOLORSTATIC:
-        if (const LRESULT brush = ColourStatic(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
-            return brush;
-        }
-        break;
-    case WM_DRAWITEM:
-        if (DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
-        break;
     case WM_SETCURSOR:
         if (SetLinkCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
         break;
-    case WM_COMMAND:
-        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-        return 0;
     case WM_ACTIVATE:
         if (Activate(LOWORD(wParam))) return 0;
         break;
@@ -156,21 +146,17 @@ LRESULT TFO_programie::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT TFO_programie::ColourStatic(HWND child, HDC dc)
+LRESULT TFO_programie::ColourStatic(HWND, HDC dc, const TControl& c)
 {
-    const TControl* c = ControlOf(child);
-    if (!c) return 0;
-    SetTextColor(dc, Rgb(c->Colour));
+    SetTextColor(dc, Rgb(c.Colour));
     SetBkColor(dc, Rgb(layout::kButtonFace));
     // Opaque labels and transparent links alike lie on the plain button face.
     return reinterpret_cast<LRESULT>(FaceBrush());
 }
 
-bool TFO_programie::DrawItem(const DRAWITEMSTRUCT& item)
+bool TFO_programie::DrawItem(const DRAWITEMSTRUCT& item, const TControl& c)
 {
-    const TControl* c = ControlOf(item.hwndItem);
-    if (!c) return false;
-    DrawButton(item, Fonts().Get(c->Font, dpi_), nullptr, dpi_);
+    DrawButton(item, Fonts().Get(c.Font, dpi_), nullptr, dpi_);
     return true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace lumarek::win32 {
 
-class TFO_programie : private IWindowHandler {
+class TFO_programie : private TControlParent {
 public:
     TFO_programie(HINSTANCE instance, HWND owner);
     ~TFO_programie();
@@ -31,14 +31,14 @@ public:
 private:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     // The messages the window handles, one function each.
-    LRESULT ColourStatic(HWND child, HDC dc);
-    bool DrawItem(const DRAWITEMSTRUCT& item);
+    LRESULT ColourStatic(HWND child, HDC dc, const layout::TControl& c) override;
+    bool DrawItem(const DRAWITEMSTRUCT& item, const layout::TControl& c) override;
     bool SetLinkCursor(HWND child);
-    void Command(HWND control, WORD code);
+    void Command(HWND control, WORD code) override;
     bool Activate(WORD state);
 
     void CreateControls();
-    const layout::TControl* ControlOf(HWND child) const;
+    const layout::TControl* ControlOf(HWND child) const override;
     void ApplyLayout();
 
     HINSTANCE instance_;

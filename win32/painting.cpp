@@ -284,24 +284,31 @@ void PanelBevels(HDC dc, const RECT& client)
 
 } // namespace
 
-void TWindowPainting::PaintParent(HWND window, std::string_view parent) const
+void PaintBuffered(HWND window, const std::function<void(HDC buffer, const RECT& client)>& paint)
 {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window, &paint);
+    PAINTSTRUCT painting{};
+    HDC dc = BeginPaint(window, &painting);
     RECT client{};
     GetClientRect(window, &client);
     HDC buffer = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ old = SelectObject(buffer, bitmap);
-    PaintLayer(buffer, parent, Dpi, Pictures,
-               [this](std::string_view name, std::string& text) { return Labels.Shown(name, text); });
-    if (parent == layout::kPanel) PanelBevels(buffer, client);
-    const RECT& r = paint.rcPaint;
+    paint(buffer, client);
+    const RECT& r = painting.rcPaint;
     BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer, r.left, r.top, SRCCOPY);
     SelectObject(buffer, old);
     DeleteObject(bitmap);
     DeleteDC(buffer);
-    EndPaint(window, &paint);
+    EndPaint(window, &painting);
+}
+
+void TWindowPainting::PaintParent(HWND window, std::string_view parent) const
+{
+    PaintBuffered(window, [&](HDC buffer, const RECT& client) {
+        PaintLayer(buffer, parent, Dpi, Pictures,
+                   [this](std::string_view name, std::string& text) { return Labels.Shown(name, text); });
+        if (parent == layout::kPanel) PanelBevels(buffer, client);
+    });
 }
 
 void TWindowPainting::PaintUnder(HWND child, HDC dc, std::string_view parent) const

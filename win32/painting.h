@@ -33,6 +33,11 @@ void PaintGauge(HDC dc, const RECT& box, int percent, HFONT font);
 
 HBRUSH FaceBrush();
 
+// Answers WM_PAINT of `window` through a buffer, so that nothing flickers:
+// `paint` draws the whole client area into a bitmap, whose part to be painted
+// is then copied onto the window.
+void PaintBuffered(HWND window, const std::function<void(HDC buffer, const RECT& client)>& paint);
+
 // Whether a control of the main window is painted by its parent rather than
 // being a window of its own: the shapes, pictures and bevels, and the light
 // copies of embossed texts, which are for the eye only.

@@ -13,4 +13,29 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return Guarded([&] { return handler->Handle(window, message, wParam, lParam); });
 }
 
+std::optional<LRESULT> TControlParent::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CTLCOLORSTATIC: {
+        const auto child = reinterpret_cast<HWND>(lParam);
+        const layout::TControl* c = ControlOf(child);
+        if (!c) break;
+        if (const LRESULT brush = ColourStatic(child, reinterpret_cast<HDC>(wParam), *c)) return brush;
+        break;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const layout::TControl* c = ControlOf(item.hwndItem);
+        if (c && DrawItem(item, *c)) return TRUE;
+        break;
+    }
+    case WM_COMMAND:
+        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace lumarek::win32

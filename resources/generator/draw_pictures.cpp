@@ -41,23 +41,37 @@ private:
     std::uint32_t state_;
 };
 
-QImage transparentLayer(int w, int h)
+// A picture designed on a `w` × `h` grid, drawn by `paint` at `scale` times that
+// size, smoothed, on a transparent layer.
+QImage drawOnGrid(int w, int h, int scale, void (*paint)(QPainter&))
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
+    QImage layer(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    paint(p);
+    p.end();
+    return layer;
+}
+
+// Sets `outline` as the pen and, as the brush, a shade that runs from `first` at
+// `from` to `last` at `to`.
+void outlineAndShade(QPainter& p, const QPen& outline, QPointF from, const QColor& first, QPointF to,
+                     const QColor& last)
+{
+    QLinearGradient shade(from, to);
+    shade.setColorAt(0.0, first);
+    shade.setColorAt(1.0, last);
+    p.setPen(outline);
+    p.setBrush(shade);
 }
 
 // ---------------------------------------------------------------- logo ----
 
-// The logo is designed on an 82 × 72 grid and drawn at `scale` times that size.
-QImage drawLogo(int scale)
+// The logo, designed on an 82 × 72 grid.
+void paintLogo(QPainter& p)
 {
-    QImage layer = transparentLayer(82 * scale, 72 * scale);
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-
     // The tray, seen from above at an angle: a parallelogram with some depth.
     const QPointF tFrontLeft(3, 58), tFrontRight(57, 68), tBackRight(79, 50), tBackLeft(26, 42);
     const QPointF depth(0, 3.5);
@@ -75,11 +89,8 @@ QImage drawLogo(int scale)
     // plastic; the back wall shows through it a little.
     const QPointF lTopLeft(31, 10), lTopRight(79, 18);
     QPolygonF lid{tBackLeft, tBackRight, lTopRight, lTopLeft};
-    QLinearGradient lidShade(lTopLeft, tBackRight);
-    lidShade.setColorAt(0.0, QColor(246, 250, 255));
-    lidShade.setColorAt(1.0, QColor(200, 214, 230));
-    p.setPen(QPen(QColor(92, 104, 128), 1.0));
-    p.setBrush(lidShade);
+    outlineAndShade(p, QPen(QColor(92, 104, 128), 1.0), lTopLeft, QColor(246, 250, 255), tBackRight,
+                    QColor(200, 214, 230));
     p.drawPolygon(lid);
 
     // The navy insert held inside the right half of the lid.
@@ -102,11 +113,8 @@ QImage drawLogo(int scale)
 
     // The tray floor.
     QPolygonF tray{tFrontLeft, tFrontRight, tBackRight, tBackLeft};
-    QLinearGradient trayShade(tBackLeft, tFrontRight);
-    trayShade.setColorAt(0.0, QColor(176, 182, 200));
-    trayShade.setColorAt(1.0, QColor(218, 222, 234));
-    p.setPen(QPen(QColor(70, 74, 92), 1.0));
-    p.setBrush(trayShade);
+    outlineAndShade(p, QPen(QColor(70, 74, 92), 1.0), tBackLeft, QColor(176, 182, 200), tFrontRight,
+                    QColor(218, 222, 234));
     p.drawPolygon(tray);
 
     // The disc: a salmon-pink ellipse lying in the tray, with its hole.
@@ -128,20 +136,13 @@ QImage drawLogo(int scale)
     p.setBrush(QColor(200, 204, 218));
     p.drawEllipse(QPointF(0, 0), 5, 5);
     p.restore();
-
-    p.end();
-    return layer;
 }
 
 // --------------------------------------------------------------- start ----
 
-// The START picture, on a 17 × 16 grid, drawn at `scale` times that size.
-QImage drawStart(int scale)
+// The START picture, on a 17 × 16 grid.
+void paintStart(QPainter& p)
 {
-    QImage layer = transparentLayer(17 * scale, 16 * scale);
-    QPainter p(&layer);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
     const QPointF centre(8.5, 8.0);
     const double radius = 6.35;
     QRadialGradient shade(centre, radius, QPointF(6.2, 5.6));
@@ -152,8 +153,6 @@ QImage drawStart(int scale)
     p.setPen(QPen(QColor(84, 80, 70), 0.6));
     p.setBrush(shade);
     p.drawEllipse(centre, radius, radius);
-    p.end();
-    return layer;
 }
 
 // ---------------------------------------------------------------- icon ----
@@ -354,11 +353,7 @@ void drawApparatus(QPainter& p)
     p.drawRect(QRectF(plateTop.left(), plateTop.center().y(), plateTop.width(), 4));
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(plateTop.left() + 0.6, plateTop.center().y() - 1, plateTop.width() - 1.2, 5));
-    QLinearGradient plateShade(plateTop.topLeft(), plateTop.bottomRight());
-    plateShade.setColorAt(0.0, grey(176));
-    plateShade.setColorAt(1.0, grey(124));
-    p.setPen(QPen(grey(70), 1.0));
-    p.setBrush(plateShade);
+    outlineAndShade(p, QPen(grey(70), 1.0), plateTop.topLeft(), grey(176), plateTop.bottomRight(), grey(124));
     p.drawEllipse(plateTop);
 
     // The short cylindrical weight.
@@ -494,8 +489,8 @@ int main(int argc, char** argv)
     // (unpremultiplied, as PNG has it).
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        ok &= save(drawLogo(scale), dir, "logo" + suffix + ".png");
-        ok &= save(drawStart(scale), dir, "start" + suffix + ".png");
+        ok &= save(drawOnGrid(82, 72, scale, paintLogo), dir, "logo" + suffix + ".png");
+        ok &= save(drawOnGrid(17, 16, scale, paintStart), dir, "start" + suffix + ".png");
     }
     const QImage icon32 = drawIcon(32);
     ok &= save(icon32, dir, "icon.png");

@@ -158,6 +158,14 @@ struct QuizFixture {
     TQuiz quiz{window, random, clock};
     QuizFixture() { quiz.FormCreate(); }
 
+    // START on a round of ten, over the ten common prefixes or over all sixteen.
+    void StartRoundOfTen(bool commonOnly)
+    {
+        window.checked[1] = commonOnly;
+        window.questionCount = 10;
+        quiz.BitBtn1Click();
+    }
+
     // The shown button whose caption answers the question on show, found from
     // the question's text and the captions alone.
     int RightButton() const

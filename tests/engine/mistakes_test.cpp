@@ -72,9 +72,7 @@ TEST(Mistakes, AFinishedRoundKeepsItsWrongAndSkippedQuestionsInOrder)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.acts);
         QuizFixture f;
-        f.window.checked[1] = c.commonOnly;
-        f.window.questionCount = 10;
-        f.quiz.BitBtn1Click();
+        f.StartRoundOfTen(c.commonOnly);
         std::vector<Seen> seen;
         for (const char* a = c.acts; *a != 0; ++a) {
             EXPECT_TRUE(f.window.messages.empty());

@@ -70,9 +70,7 @@ TEST(PracticePlaces, TheButtonsMoveAsInARoundOfTheSamePrefixes)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.label);
         QuizFixture f;
-        f.window.checked[1] = c.commonOnly;
-        f.window.questionCount = 10;
-        f.quiz.BitBtn1Click();
+        f.StartRoundOfTen(c.commonOnly);
         f.quiz.BitBtn3Click(); // one question skipped
         f.quiz.BitBtn2Click();
         // The settings may change after STOP: the practice goes by the round's.

@@ -85,9 +85,7 @@ TEST(Practice, AsksEachMistakeUntilRightNeverTwiceRunningAndEndsWithTheCount)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.label);
         QuizFixture f;
-        f.window.checked[1] = c.commonOnly;
-        f.window.questionCount = 10;
-        f.quiz.BitBtn1Click();
+        f.StartRoundOfTen(c.commonOnly);
         const std::set<std::string> missed = PlayRound(f, c.round);
         f.quiz.BitBtn2Click();
         ASSERT_TRUE(f.window.practiceEnabled);

@@ -5,7 +5,6 @@
 // folder.
 
 #include "answer_key.h"
-#include "application.h"
 #include "box_answerer.h"
 #include "fake_printers.h"
 #include "formatka2_Unit.h"
@@ -73,11 +72,3 @@ TEST(LockedDown, APerfectRoundIsPlayedAndItsCertificatePrinted)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    TLumarekApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

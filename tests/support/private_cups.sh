@@ -223,3 +223,31 @@ private_cups_pdfs() { find "$private_cups_out" -type f -name '*.pdf' -printf '%P
 
 # private_cups_idle QUEUE: no job waits or prints on the queue.
 private_cups_idle() { [ -z "$(lpstat -o "$1" 2>/dev/null)" ]; }
+
+# private_cups_done QUEUE: a PDF file has arrived and no job is left on the queue.
+private_cups_done() { [ -n "$(private_cups_pdfs)" ] && private_cups_idle "$1"; }
+
+# private_cups_one_page SECONDS QUEUE: waits up to SECONDS for the queue's jobs to end
+# in exactly one PDF file of one page, and sets private_cups_pdf to its path; says what
+# came instead and exits 1 otherwise.
+private_cups_pdf=
+private_cups_one_page() {
+  local seconds=$1 queue=$2 pdfs pages
+  if ! private_cups_wait_for "$seconds" private_cups_done "$queue"; then
+    echo "FAIL: no finished PDF job in $private_cups_out within $seconds s"
+    lpstat -o "$queue" || true
+    cat "$private_cups_dir/log/error_log" 2>/dev/null || true
+    exit 1
+  fi
+  mapfile -t pdfs < <(private_cups_pdfs)
+  if [ "${#pdfs[@]}" -ne 1 ]; then
+    echo "FAIL: ${#pdfs[@]} PDF files arrived: ${pdfs[*]}"
+    exit 1
+  fi
+  private_cups_pdf=$private_cups_out/${pdfs[0]}
+  pages=$(pdfinfo "$private_cups_pdf" | sed -n 's/^Pages: *//p')
+  if [ "$pages" != 1 ]; then
+    echo "FAIL: the printout has ${pages:-no} pages"
+    exit 1
+  fi
+}

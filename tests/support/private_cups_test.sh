@@ -36,11 +36,8 @@ trap cleanup EXIT
 # shell started from a terminal does (a background job would ignore it).
 set -m
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/checks.sh"
 
 wait_for_file() {
   local i

@@ -5,14 +5,12 @@
 # (it is still running when it is ended here).
 #   command_line_test.sh LUMAREK
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 
 for option in --help --version; do
   status=0
@@ -41,8 +39,5 @@ Lumarek: pominięto ustawienie „kolor=zielony”.
 Lumarek: pominięto ustawienie „znam=ksztalty”.'
 [ "$(cat "$work/lines")" = "$expected" ] || fail "the lines on standard error: $(cat "$work/err")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+end_if_failed
 echo PASS

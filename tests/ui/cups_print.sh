@@ -18,29 +18,12 @@ queue=LumarekCertificates
 source "$here/../support/private_cups.sh"
 private_cups_start "$queue"
 work=$private_cups_dir
-arrived() { [ -n "$(private_cups_pdfs)" ] && private_cups_idle "$queue"; }
 
 echo "== A perfect round printed on $queue"
 "$program" --gtest_filter=CupsRound.PrintsTheCertificateOnTheDefaultPrinter
 
-if ! private_cups_wait_for 60 arrived; then
-  echo "FAIL: no finished PDF job in $private_cups_out within 60 s"
-  lpstat -o "$queue" || true
-  cat "$work/log/error_log" 2>/dev/null || true
-  exit 1
-fi
-mapfile -t pdfs < <(private_cups_pdfs)
-if [ "${#pdfs[@]}" -ne 1 ]; then
-  echo "FAIL: ${#pdfs[@]} PDF files arrived: ${pdfs[*]}"
-  exit 1
-fi
-pdf="$private_cups_out/${pdfs[0]}"
-pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-text=$(pdftotext "$pdf" -)
-if [ "$pages" != 1 ]; then
-  echo "FAIL: the certificate has ${pages:-no} pages"
-  exit 1
-fi
+private_cups_one_page 60 "$queue"
+text=$(pdftotext "$private_cups_pdf" -)
 # The spooler's PDF writer re-encodes the fonts, so the words no longer read
 # back; the texts themselves are checked on Qt's own PDF output. Here the six
 # lines must be there.
@@ -55,7 +38,7 @@ echo "One one-page certificate arrived"
 echo "== The same round with no print server to ask"
 CUPS_SERVER="$work/no-server.sock" \
   "$program" --gtest_filter=CupsRound.WithoutADefaultPrinterReportsItAndGoesOn
-if [ "$(private_cups_pdfs)" != "${pdfs[0]}" ]; then
+if [ "$private_cups_out/$(private_cups_pdfs)" != "$private_cups_pdf" ]; then
   echo "FAIL: something was printed without a default printer"
   exit 1
 fi

@@ -3,7 +3,6 @@
 // with a CUPS queue as the default destination and with no server at all.
 
 #include "answer_key.h"
-#include "application.h"
 #include "box_answerer.h"
 #include "formatka2_Unit.h"
 #include "random_source.h"
@@ -99,11 +98,3 @@ TEST_F(CupsRound, WithoutADefaultPrinterReportsItAndGoesOn)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    TLumarekApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -14,7 +14,8 @@ lumarek_widget_tests(printout_tests SOURCES
 # a print server of its own with a PDF queue (it needs root or password-less sudo
 # and skips otherwise) and runs the program's tests against it; the machine's own
 # print server is not asked. It runs once: not again in the sanitized build.
-lumarek_widget_test_program(printout_cups_round ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
+lumarek_widget_test_program(printout_cups_round
+  ${CMAKE_CURRENT_LIST_DIR}/window_main.cpp ${CMAKE_CURRENT_LIST_DIR}/printout_cups_round.cpp)
 add_test(NAME printout_cups_round
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cups_print.sh $<TARGET_FILE:printout_cups_round>)
 set_tests_properties(printout_cups_round PROPERTIES

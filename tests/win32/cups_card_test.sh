@@ -11,22 +11,19 @@
 # Needs root or password-less sudo (exits 77, skipped, without).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-driver=$1
-program=$2
 queue=LumarekWindowsCards
 
-# shellcheck source=tests/support/private_cups.sh
-source "$here/../support/private_cups.sh"
-private_cups_start "$queue"
+# shellcheck source=tests/win32/windows_print.sh
+source "$here/windows_print.sh"
+windows_print_start "$1" "$2" "$queue"
 work=$private_cups_dir
 expected=$work/expected
 words=$work/words
 mkdir -p "$expected" "$words"
 
-LUMAREK_EXE=$(winepath -w "$program" 2>/dev/null)
 LUMAREK_CARD_EXPECTED=$(winepath -w "$expected" 2>/dev/null)
-export LUMAREK_EXE LUMAREK_CARD_EXPECTED LUMAREK_CARD_QUEUE=$queue LUMAREK_PRINT_TEST=1
-wine "$driver" --gtest_filter='Card.EachRoundOfTheTable*' </dev/null
+export LUMAREK_CARD_EXPECTED LUMAREK_CARD_QUEUE=$queue
+windows_print_drive 'Card.EachRoundOfTheTable*'
 
 mapfile -t cards < <(find "$expected" -name 'card-*.txt' | sort)
 [ "${#cards[@]}" -gt 0 ] || {
@@ -78,7 +75,7 @@ for card in "${cards[@]}"; do
 done
 LUMAREK_CARD_WORDS=$(winepath -w "$words" 2>/dev/null)
 export LUMAREK_CARD_WORDS
-wine "$driver" --gtest_filter='CardReadBack.*' </dev/null | tee "$work/read-back.log"
+windows_print_drive 'CardReadBack.*' | tee "$work/read-back.log"
 if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
   echo "FAIL: the cards' lines do not stand where they should"
   exit 1

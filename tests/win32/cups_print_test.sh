@@ -9,37 +9,17 @@
 # without).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-driver=$1
-program=$2
 queue=LumarekWindowsCertificates
 
-# shellcheck source=tests/support/private_cups.sh
-source "$here/../support/private_cups.sh"
-private_cups_start "$queue"
+# shellcheck source=tests/win32/windows_print.sh
+source "$here/windows_print.sh"
+windows_print_start "$1" "$2" "$queue"
 work=$private_cups_dir
-arrived() { [ -n "$(private_cups_pdfs)" ] && private_cups_idle "$queue"; }
+windows_print_drive '*PrintsTheCertificate*'
 
-LUMAREK_EXE=$(winepath -w "$program" 2>/dev/null)
-export LUMAREK_EXE LUMAREK_PRINT_TEST=1
-wine "$driver" --gtest_filter='*PrintsTheCertificate*' </dev/null
-
-private_cups_wait_for 90 arrived || {
-  echo "FAIL: no finished PDF job in $private_cups_out within 90 s"
-  lpstat -o "$queue" || true
-  exit 1
-}
-mapfile -t pdfs < <(private_cups_pdfs)
-[ "${#pdfs[@]}" -eq 1 ] || {
-  echo "FAIL: ${#pdfs[@]} PDF files arrived"
-  exit 1
-}
-pdf="$private_cups_out/${pdfs[0]}"
-pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+private_cups_one_page 90 "$queue"
+pdf=$private_cups_pdf
 pdftotext -layout "$pdf" "$work/text"
-[ "$pages" = 1 ] || {
-  echo "FAIL: the certificate has ${pages:-no} pages"
-  exit 1
-}
 echo "The certificate as read back:"
 sed 's/^/  | /' "$work/text"
 date_line="Data ukończenia testu: "
@@ -55,7 +35,7 @@ done
 pdftotext -bbox "$pdf" "$work/words.html"
 LUMAREK_CERTIFICATE_WORDS=$(winepath -w "$work/words.html" 2>/dev/null)
 export LUMAREK_CERTIFICATE_WORDS
-wine "$driver" --gtest_filter='CertificateReadBack.*' </dev/null | tee "$work/read-back.log"
+windows_print_drive 'CertificateReadBack.*' | tee "$work/read-back.log"
 if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
   echo "FAIL: the certificate's sizes, places and date were not read back"
   exit 1

@@ -40,50 +40,46 @@ std::wstring TProgram::ProgramFile()
 
 namespace {
 
-struct TSearch {
-    DWORD process;
-    const wchar_t* className;
-    HWND found;
-};
+// The first window that `fits`: of the top-level windows, or of the children
+// of `parent` when one is given.
+HWND FirstWindow(HWND parent, const std::function<bool(HWND)>& fits)
+{
+    struct TFind {
+        const std::function<bool(HWND)>& fits;
+        HWND found;
+    } find{fits, nullptr};
+    const WNDENUMPROC visit = [](HWND window, LPARAM data) -> BOOL {
+        auto& f = *reinterpret_cast<TFind*>(data);
+        if (!f.fits(window)) return TRUE;
+        f.found = window;
+        return FALSE;
+    };
+    if (parent) {
+        EnumChildWindows(parent, visit, reinterpret_cast<LPARAM>(&find));
+    } else {
+        EnumWindows(visit, reinterpret_cast<LPARAM>(&find));
+    }
+    return find.found;
+}
+
+// Whether a top-level window belongs to the process and is of the class.
+bool OfProcess(HWND window, DWORD process, const wchar_t* className)
+{
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return owner == process && lstrcmpW(name, className) == 0;
+}
 
 HWND TopLevel(DWORD process, const wchar_t* className)
 {
-    TSearch search{process, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<TSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (owner == s.process && lstrcmpW(name, s.className) == 0) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstWindow(nullptr, [&](HWND window) { return OfProcess(window, process, className); });
 }
 
 HWND ChildWithId(HWND parent, int id)
 {
-    struct TFind {
-        int id;
-        HWND found;
-    } find{id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& f = *reinterpret_cast<TFind*>(data);
-            if (GetDlgCtrlID(window) == f.id) {
-                f.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&find));
-    return find.found;
+    return FirstWindow(parent, [&](HWND window) { return GetDlgCtrlID(window) == id; });
 }
 
 } // namespace
@@ -433,25 +429,9 @@ namespace {
 
 HWND VisibleBox(const TProgram& program)
 {
-    struct TFind {
-        DWORD process;
-        HWND found;
-    } find{program.ProcessId(), nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& f = *reinterpret_cast<TFind*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == f.process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                f.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&find));
-    return find.found;
+    return FirstWindow(nullptr, [&](HWND window) {
+        return OfProcess(window, program.ProcessId(), L"#32770") && IsWindowVisible(window);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 # and nothing else anywhere; a silent uninstall leaves nothing behind.
 #   installer_test.sh SETUP.exe
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 setup=$1
 drive="$WINEPREFIX/drive_c"
 user=$(id -un)
@@ -17,14 +18,8 @@ files() {
 }
 files >"$WINEPREFIX/before"
 
-wait_for() {
-  local i
-  for ((i = 0; i < 240; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.25
-  done
-  "$@"
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 
 echo "== Silent install into C:\\Lumarek"
 # NSIS takes /D= only unquoted, so the folder has no blank.

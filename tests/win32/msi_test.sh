@@ -13,6 +13,7 @@
 # round) puts it into the shortcut's arguments, and the program started from
 # the shortcut shows it.
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 package=$1
 newer=$2
 driver=$3
@@ -23,19 +24,8 @@ export CUPS_SERVER=/nonexistent/lumarek-no-cups.sock
 # The package spells its publisher in ASCII (wixl stores no code page).
 publisher=$(LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$LUMAREK_MSI_PUBLISHER")
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-wait_for() {
-  local i
-  for ((i = 0; i < 240; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.25
-  done
-  "$@"
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 # Every file of the Windows drive but Wine's own and the scratch space.
 files() {
   find "$drive" -type f ! -path "*/Temp/*" ! -path "$drive/windows/*" ! -path "*/AppData/Local/Microsoft/*" \
@@ -189,8 +179,5 @@ fi
 msiexec /x "$package"
 wait_for gone || fail "the uninstall after LUMAREK_USTAWIENIA left the program folder or its entry"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+end_if_failed
 echo "PASS"

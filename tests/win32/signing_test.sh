@@ -11,6 +11,7 @@
 # the files stay as they were. Exits 77 (skipped) without osslsigncode or
 # openssl.
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sign="$(dirname "$0")/../../packaging/windows/sign.sh"
 for tool in osslsigncode openssl; do
   command -v "$tool" >/dev/null || {
@@ -21,11 +22,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 umask 077
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 files=()
 for f in "$@"; do
   cp "$f" "$work/"
@@ -83,8 +81,5 @@ if LUMAREK_SIGN_PASSWORD_FILE="$work/wrong" "$sign" "$work/tampered.exe" >/dev/n
   fail "sign.sh went on with a wrong password"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
+end_if_failed
 echo "PASS"

@@ -462,6 +462,22 @@ protected:
         ASSERT_EQ(Text(field), WithSeparator(before, DecimalSeparator()));
         SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(start), start + length);
     }
+    // A round of `count` started from the panel and played to its summary, the
+    // first `correct` questions answered right and the rest wrong.
+    void PlayToSummary(int count, int correct)
+    {
+        Prepare("", 0, 0);
+        Type(std::to_wstring(count));
+        Press("BitBtn1");
+        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+        for (int q = 1; q <= count; ++q) {
+            if (q <= correct) {
+                AnswerRight();
+            } else {
+                AnswerWrong();
+            }
+        }
+    }
     // START, the count of the round it begins, then STOP.
     int RoundOfStart()
     {
@@ -668,17 +684,7 @@ TEST_F(ParityTest, SummaryKeysAskForTheCertificateOnlyByOk)
 {
     for (const TSummaryKeyCase& c : kSummaryKeyCases) {
         SCOPED_TRACE(c.label);
-        Prepare("", 0, 0);
-        Type(std::to_wstring(c.count));
-        Press("BitBtn1");
-        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
-        for (int q = 1; q <= c.count; ++q) {
-            if (q <= c.correct) {
-                AnswerRight();
-            } else {
-                AnswerWrong();
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(PlayToSummary(c.count, c.correct));
         const TBox summary = Box();
         const bool offered = c.correct * 100 / c.count >= 81;
         const std::vector<std::string> buttons =
@@ -786,17 +792,7 @@ TEST_F(ParityTest, RoundSummaryButtonsAndDefault)
 {
     for (const TSummaryCase& c : kSummaryCases) {
         SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.count));
-        Prepare("", 0, 0);
-        Type(std::to_wstring(c.count));
-        Press("BitBtn1");
-        ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
-        for (int q = 1; q <= c.count; ++q) {
-            if (q <= c.correct) {
-                AnswerRight();
-            } else {
-                AnswerWrong();
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(PlayToSummary(c.count, c.correct));
         const TBox summary = Box();
         EXPECT_NE(summary.Text.find("Twoja skuteczność to: " + std::to_string(c.percent) + " %"), std::string::npos)
             << summary.Text;
