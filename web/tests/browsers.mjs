@@ -17,7 +17,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launchWebKit } from './webkit.mjs';
+import { kWebKitNarrowest, launchWebKit } from './webkit.mjs';
 
 export const pagePath = path.resolve(process.env.LUMAREK_WEB_PAGE || '');
 export const pageUrl = pathToFileURL(pagePath).href;
@@ -185,9 +185,12 @@ function inBrowser(browserName, tests) {
   });
   for (const t of tests) {
     if (t.options.only && t.options.only !== browserName) continue;
-    // What a test reads through an engine's own protocol, WebDriver has no command for.
-    if (t.options.needs && browserName === 'webkit') continue;
-    const name = t.options.needs ? `${t.name} (through the browser's own protocol: ${t.options.needs})` : t.name;
+    // What a test reads through an engine's own protocol, WebDriver has no command for; nor
+    // does it make a viewport narrower than the browser's window can be.
+    const narrow = t.options.viewport && t.options.viewport.width < kWebKitNarrowest;
+    const needs = t.options.needs || (narrow && `a viewport ${t.options.viewport.width} px wide`);
+    if (needs && browserName === 'webkit') continue;
+    const name = needs ? `${t.name} (through the browser's own protocol: ${needs})` : t.name;
     if (!wanted(browserName, name)) continue;
     it(name, { timeout: kTestTimeout }, async () => {
       let b;

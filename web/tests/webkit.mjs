@@ -19,6 +19,8 @@ import path from 'node:path';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// The narrowest the browser's window becomes (its toolbar's width), in CSS pixels.
+export const kWebKitNarrowest = 447;
 
 // A port of this machine's loopback address that nothing listens on now.
 function freePort() {
@@ -149,11 +151,10 @@ class Page extends EventEmitter {
     await build(d.actions()).perform();
   }
 
-  // A click where a pupil's pointer would land: the middle of the element's visible part.
+  // A click where a pupil's pointer would land: WebDriver's own, on the middle of the element's
+  // visible part, scrolled into view.
   async click(selector) {
-    await this.$eval(selector, (el) => el.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
-    const el = await (await this.driver()).findElement(By.css(selector));
-    await this.actions((a) => a.move({ origin: el }).press().release());
+    await (await (await this.driver()).findElement(By.css(selector))).click();
   }
 
   tap(selector) { return this.click(selector); }
@@ -310,8 +311,10 @@ export async function launchWebKit(profile, env) {
       { ...env, ...home, DISPLAY: ':' + display, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` });
     const port = await freePort();
     b.webDriver = start('WebKitWebDriver', [`--port=${port}`, `--target=127.0.0.1:${inspector}`], env);
+    // The browser or its driver gone, the rest goes too.
     for (const c of [b.miniBrowser, b.webDriver]) {
       c.once('exit', () => {
+        for (const other of [b.webDriver, b.miniBrowser, b.xvfb]) stop(other);
         if (!b.connected) return;
         b.connected = false;
         b.emit('disconnected');
