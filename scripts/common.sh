@@ -36,14 +36,15 @@ LUMAREK_WINDOWS_PACKAGES=(
 
 # What scripts/build-web.sh needs: Debian's Emscripten (with its Node), ImageMagick for
 # the pictures, Chromium to draw the main window into the page; and what
-# scripts/test-web.sh needs besides: Firefox, pdftotext, and the fonts the page is
-# checked with (npm, for the pinned browser driver, comes with a Node that brings its
-# own, or else from Debian: scripts/test-web.sh sees to it).
+# scripts/test-web.sh needs besides: Firefox, WebKitGTK's WebDriver (with its MiniBrowser)
+# and a virtual X server for it, pdftotext, and the fonts the page is checked with (npm,
+# for the pinned browser drivers, comes with a Node that brings its own, or else from
+# Debian: scripts/test-web.sh sees to it).
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WEB_BUILD_PACKAGES=(emscripten cmake ninja-build imagemagick python3 chromium)
 # shellcheck disable=SC2034 # read by the scripts that source this file
 LUMAREK_WEB_TEST_PACKAGES=(
-  "${LUMAREK_WEB_BUILD_PACKAGES[@]}" firefox-esr g++ poppler-utils
+  "${LUMAREK_WEB_BUILD_PACKAGES[@]}" firefox-esr webkit2gtk-driver xvfb g++ poppler-utils
   fonts-liberation fonts-dejavu-core fontconfig
 )
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the one-file web program (scripts/build-web.sh) and drives it from file:// in
-# headless Chromium and Firefox with the pinned puppeteer-core (web/tests, npm ci):
+# headless Chromium and Firefox with the pinned puppeteer-core, and in WebKit (WebKitGTK's
+# MiniBrowser on a virtual X display) through its WebDriver with the pinned
+# selenium-webdriver (web/tests, npm ci), the three side by side:
 # start-up, refusal, whole rounds, summaries, STOP and START, the count field, the
 # About window, the certificate printed to PDF and read back, accessibility, fonts,
 # small screens, one file an area (web/tests/*.test.mjs) on Node's own test runner,
@@ -11,8 +13,8 @@
 #   scripts/test-web.sh          the tests
 #   scripts/test-web.sh bench    the benchmark instead: first paint and a click's repaint
 #
-# LUMAREK_WEB_BROWSERS=chromium (or firefox) runs one browser; LUMAREK_WEB_SHOTS=DIR
-# saves screenshots there.
+# LUMAREK_WEB_BROWSERS=chromium (or firefox, webkit, or two of them: "chromium,webkit")
+# chooses the browsers; LUMAREK_WEB_SHOTS=DIR saves screenshots there.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -43,5 +45,7 @@ fi
 # What ships of the page and its tests, linted with the pinned ESLint before the browsers.
 stage "ESLint $(node_modules/.bin/eslint --version) over web/start.js, web/lumarek.js and web/tests"
 (cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs start.js lumarek.js tests)
-stage "tests in $(chromium --version 2>/dev/null | head -n 1) and $(firefox-esr --version 2>/dev/null | head -n 1)"
+# shellcheck disable=SC2016 # the field is dpkg-query's, not the shell's
+webkit=$(dpkg-query -W -f='WebKitGTK ${Version}' libwebkit2gtk-4.1-0 2>/dev/null || true)
+stage "tests in $(chromium --version 2>/dev/null | head -n 1), $(firefox-esr --version 2>/dev/null | head -n 1) and $webkit"
 node run.mjs "$page" "$key" "${LUMAREK_WEB_SHOTS:-}"

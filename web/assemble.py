@@ -25,9 +25,13 @@ OFFLINE_POLICY = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-e
                   "style-src 'unsafe-inline'; img-src data:; form-action 'none'; base-uri 'none'")
 OFFLINE_PROMISE = ("The page fetches nothing and stores nothing: everything it needs is in this one\n"
                    "     file, and the page's own policy below forbids every address but its own data.")
-# The hosted page: its folder's own files besides, and its service worker.
-HOSTED_POLICY = ("default-src 'none'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval' 'unsafe-eval'; "
-                 "style-src 'unsafe-inline'; img-src 'self' data:; manifest-src 'self'; worker-src 'self'; "
+# The hosted page: its folder's own files besides, its manifest and its service worker.
+# Its folder is the default, and every other kind of fetch is named 'none' or its own, so
+# that only the manifest falls to the default: a policy naming manifest-src is reported as
+# wrong by the browsers that know no manifest (WebKitGTK).
+HOSTED_POLICY = ("default-src 'self'; connect-src 'none'; font-src 'none'; frame-src 'none'; media-src 'none'; "
+                 "object-src 'none'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval' 'unsafe-eval'; "
+                 "style-src 'unsafe-inline'; img-src 'self' data:; worker-src 'self'; "
                  "form-action 'none'; base-uri 'none'")
 HOSTED_PROMISE = ("The page fetches only its own folder's files, and stores nothing but its service\n"
                   "     worker's copy of them, so that it works offline after the first visit.")

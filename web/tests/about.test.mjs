@@ -94,7 +94,7 @@ test('the About window\'s links in its Tab order, before OK, their focus shown',
       return [a === document.activeElement, a.matches(':focus-visible'), s.outlineStyle, s.outlineWidth];
     }), [true, true, 'dotted', '1px'], `${name} focused by the keyboard, and its dotted outline`);
   }
-});
+}, { needs: 'keys the page takes for the keyboard\'s' });
 
 // The two ways to follow a link: a click, and Enter once Shift+Tab from OK has reached it.
 const kFollow = [

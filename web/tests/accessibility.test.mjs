@@ -54,7 +54,7 @@ const kScreens = [
   }],
   ['the print page', async (page) => {
     await offer(page); await press(page, 'OK'); await page.emulateMediaType('print');
-  }, { only: 'chromium' }],
+  }, { only: 'chromium', needs: 'print media' }],
 ];
 
 for (const [screenName, reach, options] of kScreens) {
@@ -119,7 +119,7 @@ test('nothing the panel covers is exposed, and the help text is one paragraph', 
     await page.accessibility.snapshot({ interestingOnly: true }));
   check(after.some((n) => (n.name || '').trim() === 'STOP') && after.some((n) => n.role === 'progressbar'),
     `STOP and the gauge in a round: ${JSON.stringify(after.map((n) => [n.role, n.name]))}`);
-}, { only: 'chromium' });
+}, { only: 'chromium', needs: 'the accessibility tree' });
 
 // The control that has the focus once each message is closed.
 const kFocusAfter = [

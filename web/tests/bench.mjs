@@ -1,4 +1,5 @@
-// The page's benchmark in headless Chromium: first paint of the program against an
+// The page's benchmark in headless Chromium (and the first paint from file:// in Firefox
+// and WebKit besides): first paint of the program against an
 // empty page of the same window size and a plain HTML page of the program's size,
 // taking turns, from file:// at full speed and with the processor slowed four times,
 // and the folder for a web server served over a slow phone network; the time from
@@ -14,6 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { closeBrowser, launch } from './browsers.mjs';
 import { serve } from './serve.mjs';
 
 const pagePath = path.resolve(process.argv[2]);
@@ -146,4 +148,34 @@ console.log(`click on an answer to the repainted page, ${times.length} clicks: m
   `90th percentile ${sorted[Math.floor(sorted.length * 0.9)].toFixed(1)} ms`);
 console.log(`the page: ${fs.statSync(pagePath).size} bytes`);
 await browser.close();
+
+// First contentful paint from file:// at full speed in the other engines, a fresh window each
+// time, the three pages taking turns as above.
+for (const name of ['firefox', 'webkit']) {
+  const other = await launch(name);
+  try {
+    const blank = [], text = [], shown = [];
+    for (let i = 0; i < runs; ++i) {
+      const order = [[empty, blank], [plain, text], [pagePath, shown]];
+      for (let k = 0; k < i % 3; ++k) order.push(order.shift());
+      for (const [file, into] of order) {
+        const p = await other.newPage();
+        await p.setViewport({ width: 760, height: 560 });
+        await p.goto(pathToFileURL(file).href);
+        if (file === pagePath) await p.waitForSelector('html[data-ready="1"]');
+        into.push(await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 100))).then(() => {
+          const fcp = performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint');
+          return fcp ? fcp.startTime : NaN;
+        })));
+        await p.close();
+      }
+    }
+    const r = { program: median(shown), blank: median(blank), text: median(text) };
+    console.log(`first contentful paint in ${name}, median of ${runs}: program ${r.program.toFixed(0)} ms, ` +
+      `plain page of its size ${r.text.toFixed(0)} ms, empty page ${r.blank.toFixed(0)} ms ` +
+      `(${(r.program / r.blank).toFixed(2)}× the empty page)`);
+  } finally {
+    await closeBrowser(other);
+  }
+}
 fs.rmSync(work, { recursive: true, force: true });

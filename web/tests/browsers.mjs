@@ -1,7 +1,9 @@
 // The browsers for the page's tests, and the program opened in them. Every area file
 // registers its tests through `browserTests`, which runs them on Node's own test runner
-// once in each browser named by LUMAREK_WEB_BROWSERS ("chromium,firefox", the default,
-// or one of them), each test on a fresh page of one browser kept for the file.
+// once in each browser named by LUMAREK_WEB_BROWSERS ("chromium,firefox,webkit", the
+// default, or some of them), each test on a fresh page of one browser kept for the file.
+// Chromium and Firefox are driven by puppeteer, WebKit through its WebDriver (webkit.mjs,
+// answering the same calls).
 //
 // What run.mjs hands every file, through the environment:
 //   LUMAREK_WEB_PAGE  the one-file program
@@ -15,9 +17,11 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { kWebKitNarrowest, launchWebKit } from './webkit.mjs';
+
 export const pagePath = path.resolve(process.env.LUMAREK_WEB_PAGE || '');
 export const pageUrl = pathToFileURL(pagePath).href;
-export const browserNames = (process.env.LUMAREK_WEB_BROWSERS || 'chromium,firefox').split(',');
+export const browserNames = (process.env.LUMAREK_WEB_BROWSERS || 'chromium,firefox,webkit').split(',');
 const only = process.env.LUMAREK_WEB_ONLY || '';
 
 // Whether LUMAREK_WEB_ONLY leaves a test in.
@@ -35,6 +39,11 @@ const chromiumFlags = [
 export async function launch(name, env) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lumarek-web-'));
   const common = { headless: true, env: { ...process.env, LANG: 'en_US.UTF-8', LANGUAGE: 'en_US', ...env } };
+  if (name === 'webkit') {
+    const browser = await launchWebKit(profile, common.env);
+    browser.lumarekProfile = profile;
+    return browser;
+  }
   const browser = name === 'chromium'
     ? await puppeteer.launch({
       ...common, executablePath: '/usr/bin/chromium', args: [...chromiumFlags, `--user-data-dir=${profile}`],
@@ -122,6 +131,8 @@ export async function runOnPage(browser, name, fn, ctx, viewport, limit = kTestT
     await Promise.race([(async () => {
       page = await open(browser, viewport);
       await fn(page, ctx);
+      // WebKit hands over what the page reported with each script's answer.
+      if (page.drain) await page.drain();
     })(), stopped.then(() => { throw stop; }), late]);
     if (page.lumarekErrors.length) throw new Error(`errors on the page: ${page.lumarekErrors.join('; ')}`);
   } catch (e) {
@@ -138,7 +149,9 @@ export async function runOnPage(browser, name, fn, ctx, viewport, limit = kTestT
 
 // The tests of one area file, run once in each browser, as "browser: file" suites:
 // `const test = browserTests(import.meta.url)`; `test(name, async (page, ctx) => ...,
-// { viewport, only: 'chromium', fonts: 'dejavu' or 'liberation' })` adds one, and `test.run()` at the file's
+// { viewport, only: 'chromium', needs: 'PDF', fonts: 'dejavu' or 'liberation' })` adds one (`needs`
+// names what only puppeteer's protocols give, which keeps the test from WebKit and says so in its
+// name), and `test.run()` at the file's
 // end hands them all to Node's test runner (a file that never does so fails). ctx holds the
 // browser's name, a work folder of the file's own and the browser.
 export function browserTests(fileUrl) {
@@ -172,8 +185,14 @@ function inBrowser(browserName, tests) {
   });
   for (const t of tests) {
     if (t.options.only && t.options.only !== browserName) continue;
-    if (!wanted(browserName, t.name)) continue;
-    it(t.name, { timeout: kTestTimeout }, async () => {
+    // What a test reads through an engine's own protocol, WebDriver has no command for; nor
+    // does it make a viewport narrower than the browser's window can be.
+    const narrow = t.options.viewport && t.options.viewport.width < kWebKitNarrowest;
+    const needs = t.options.needs || (narrow && `a viewport ${t.options.viewport.width} px wide`);
+    if (needs && browserName === 'webkit') continue;
+    const name = needs ? `${t.name} (through the browser's own protocol: ${needs})` : t.name;
+    if (!wanted(browserName, name)) continue;
+    it(name, { timeout: kTestTimeout }, async () => {
       let b;
       const fonts = t.options.fonts;
       if (fonts) {
@@ -190,7 +209,7 @@ function inBrowser(browserName, tests) {
         }
         b = browser;
       }
-      await runOnPage(b, `${browserName}: ${t.name}`, t.fn, { browserName, work, browser: b }, t.options.viewport);
+      await runOnPage(b, `${browserName}: ${name}`, t.fn, { browserName, work, browser: b }, t.options.viewport);
     });
   }
 }

@@ -24,6 +24,8 @@ for (const cse of countFieldCases) {
           const data = new DataTransfer();
           data.setData('text/plain', t);
           const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
+      // WebKit makes no event with the pasted text from a script: it is handed over as a paste hands it.
+      if (!e.dataTransfer) Object.defineProperty(e, 'dataTransfer', { value: data });
           if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
         }, k.paste);
       }
@@ -110,6 +112,8 @@ test('shared cases: pastes into the count field', async (page) => {
       const data = new DataTransfer();
       data.setData('text/plain', t);
       const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
+      // WebKit makes no event with the pasted text from a script: it is handed over as a paste hands it.
+      if (!e.dataTransfer) Object.defineProperty(e, 'dataTransfer', { value: data });
       if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
     }, withSeparator(c.pasted, sep));
     const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);

@@ -35,9 +35,6 @@ test('the hosted folder: its manifest valid, its service worker installed, the p
   try {
     await p.goto(base);
     await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
-    const cdp = await p.createCDPSession();
-    const parsed = await cdp.send('Page.getAppManifest');
-    same([parsed.url, parsed.errors], [base + 'manifest.webmanifest', []], 'the manifest as the browser reads it');
     await p.evaluate(() => navigator.serviceWorker.ready);
     await p.reload();
     await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
@@ -51,8 +48,11 @@ test('the hosted folder: its manifest valid, its service worker installed, the p
     same(cached, [['lumarek-' + version], ['/', '/icon-192.png', '/icon-512.png', '/index.html', '/manifest.webmanifest']],
       'what is stored: the folder\'s own files');
     same(requests.filter((u) => !u.startsWith(base) && !u.startsWith('data:')), [], 'requests elsewhere');
+    // The folder is the policy's default for the manifest's sake: a script still fetches nothing there.
+    same(await p.evaluate(() => fetch('manifest.webmanifest').then(() => 'fetched', () => 'refused')), 'refused',
+      'a script\'s fetch of the folder\'s own file');
+    // With the server gone, the page comes from its service worker alone.
     await new Promise((r) => server.close(r));
-    await p.setOfflineMode(true);
     await p.reload();
     await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
     await p.click(sel('BitBtn1'));
@@ -62,6 +62,22 @@ test('the hosted folder: its manifest valid, its service worker installed, the p
     server.close();
     await p.close();
   }
-}, { only: 'chromium' });
+});
+
+test('the hosted folder: its manifest as the browser reads it', async (page, ctx) => {
+  const server = await serve(hostedFolder);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const p = await ctx.browser.newPage();
+  try {
+    await p.goto(base);
+    await p.waitForSelector('html[data-ready="1"]', { timeout: 10000 });
+    const cdp = await p.createCDPSession();
+    const parsed = await cdp.send('Page.getAppManifest');
+    same([parsed.url, parsed.errors], [base + 'manifest.webmanifest', []], 'the manifest as the browser reads it');
+  } finally {
+    server.close();
+    await p.close();
+  }
+}, { only: 'chromium', needs: 'the manifest read' });
 
 test.run();

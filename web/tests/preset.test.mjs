@@ -70,7 +70,6 @@ test('each preset of the shared table, from the fragment', async (page, ctx) => 
     const p = await openAt(ctx.browser, pageUrl + (c.fragment ? '#' + c.fragment : ''));
     try {
       expectPanel(await panel(p), c, c.label);
-      expectNamed(p.lumarekConsole, c.named, c.label);
       same(await dialog(p), null, `${c.label}: no message box`);
       same(p.lumarekRequests.filter((r) => !r.startsWith('file:') && !r.startsWith('data:')), [],
         `${c.label}: nothing fetched or sent`);
@@ -81,6 +80,17 @@ test('each preset of the shared table, from the fragment', async (page, ctx) => 
     }
   }
 });
+
+test("each preset's skipped and corrected settings named in the console", async (page, ctx) => {
+  for (const c of key.presets) {
+    const p = await openAt(ctx.browser, pageUrl + (c.fragment ? '#' + c.fragment : ''));
+    try {
+      expectNamed(p.lumarekConsole, c.named, c.label);
+    } finally {
+      await p.close();
+    }
+  }
+}, { needs: 'the console from the page\'s start' });
 
 test('locked: a whole round played, STOP returns to the locked panel, focus on START', async (page, ctx) => {
   const c = { count: 10, commonOnly: 1, known: [0, 1, 0, 0], showRightAnswer: 0, locked: 1 };

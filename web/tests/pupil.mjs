@@ -135,8 +135,11 @@ export async function answer(page, how) {
 
 export class Failure extends Error {}
 export function check(ok, what) { if (!ok) throw new Failure(what); }
+// Objects compared by their keys' values whatever the keys' order (which WebDriver does not keep).
+const canonical = (v) => JSON.stringify(v, (k, x) => (x && typeof x === 'object' && !Array.isArray(x)
+  ? Object.fromEntries(Object.keys(x).sort().map((n) => [n, x[n]])) : x));
 export function same(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
+  const a = canonical(actual), e = canonical(expected);
   if (a !== e) throw new Failure(`${what}: got ${a}, expected ${e}`);
 }
 

@@ -153,7 +153,7 @@ test('accessibility: names of the controls, the gauge a progress bar with its pe
   (function walk(n) { if (!n) return; boxes.push(n); (n.children || []).forEach(walk); })(box);
   check(boxes.find((n) => n.role === 'alertdialog' && n.name === 'Komunikat'), 'an alert dialog "Komunikat"');
   check(boxes.find((n) => n.role === 'button' && n.name === 'OK'), 'its OK button');
-}, { only: 'chromium' });
+}, { only: 'chromium', needs: 'the accessibility tree' });
 
 test('a small screen: the controls in one column as wide as the screen, touch answers', async (page) => {
   const box = await page.evaluate(() => {
