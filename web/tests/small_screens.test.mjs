@@ -27,7 +27,7 @@ function measure(page) {
   return page.evaluate(() => {
     const visible = (el) => el.checkVisibility() && el.getBoundingClientRect().width > 0;
     const box = (el) => { const r = el.getBoundingClientRect(); return { w: r.width, h: r.height }; };
-    const targets = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .spin .arrow')]
+    const targets = [...document.querySelectorAll('#app button, #app .check, #app .spin, #app .spin .arrow, #app .link')]
       .filter(visible).map((el) => ({ name: el.dataset.name || el.dataset.arrow || (el.querySelector('[data-name]') || {}).dataset?.name, ...box(el) }));
     const texts = [...document.querySelectorAll('#app .label, #app .paragraph, #app button, #app .check span, #app .spin input')]
       .filter((el) => visible(el) && el.getAttribute('aria-hidden') !== 'true')
