@@ -5,7 +5,7 @@
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import { browserTests } from './browsers.mjs';
-import { check, click, dialog, readQuestion, same, sel, settle, state } from './pupil.mjs';
+import { answer, check, click, dialog, readQuestion, same, sel, settle, state, tap, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
@@ -109,11 +109,52 @@ test('200 % text: the reflowed page grows with the reader\'s text size, nothing 
   checkSizes(m, 'the round');
 }, { viewport: { width: 320, height: 568 } });
 
-// 400 % page zoom of a 1280 pixel wide desktop is 320 CSS pixels: the page as on a phone.
-test('400 % page zoom: the page reflows as on a phone', async (page) => {
+// A dialog's button brought into view as a pupil scrolls to it, and clicked where the screen
+// shows it: whole on the screen and not under anything else.
+async function clickInView(page, selector) {
+  const at = await page.$eval(selector, (el) => {
+    el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const r = el.getBoundingClientRect();
+    const x = r.left + r.width / 2, y = r.top + r.height / 2;
+    // A fraction of a pixel over the edge is the rounding of the layout.
+    const whole = r.left > -0.5 && r.top > -0.5 && r.right < window.innerWidth + 0.5 && r.bottom < window.innerHeight + 0.5;
+    return { whole, x, y, on: el.contains(document.elementFromPoint(x, y)), box: [r.left, r.top, r.right, r.bottom] };
+  });
+  check(at.whole && at.on, `${selector} whole on the screen and uncovered (${JSON.stringify(at)})`);
+  await page.mouse.click(at.x, at.y);
+  await settle(page);
+}
+
+const kOk = '.layer:last-child .buttons button, [data-dialog="about"] [data-name="Button1"]';
+
+// The dialogs a pupil meets: how each is brought up, and what is undone once it is closed.
+const kDialogs = [
+  ['the About window', async (page) => { await click(page, 'Button1'); }, async () => {}],
+  ['the refusal', async (page) => { await tick(page, [2, 3, 4, 5]); await click(page, 'BitBtn1'); },
+    async (page) => { await tick(page, [2, 3, 4, 5]); }],
+  ['a summary', async (page) => { await click(page, 'BitBtn1'); for (let i = 0; i < 10; ++i) await tap(page, 'BitBtn3'); },
+    async (page) => { await tap(page, 'BitBtn2'); }],
+  ['the error report', async (page) => {
+    await page.evaluate(() => { window.print = () => { throw new Error('Drukarka nie odpowiada'); }; });
+    await click(page, 'BitBtn1');
+    for (let i = 0; i < 10; ++i) await answer(page, 'right');
+    await clickInView(page, kOk);
+  }, async (page) => { await tap(page, 'BitBtn2'); }],
+];
+
+// 400 % page zoom of a 1280 × 1024 desktop is 320 × 256 CSS pixels: the page as on a phone,
+// and every dialog whole within reach, its button clicked by the mouse.
+test('400 % page zoom: the page reflows as on a phone, every dialog within reach', async (page) => {
   const m = await measure(page);
   same([m.sideways, m.reflowed], [false, true], 'sideways scrolling, the page reflowed');
   checkSizes(m, 'the panel');
+  for (const [what, reach, undo] of kDialogs) {
+    await reach(page);
+    check(await page.$('.layer'), `${what} open`);
+    await clickInView(page, kOk);
+    same(await page.$$eval('.layer', (l) => l.length), 0, `${what} closed`);
+    await undo(page);
+  }
 }, { viewport: { width: 320, height: 256, deviceScaleFactor: 4 } });
 
 test.run();
