@@ -562,6 +562,7 @@ var Module = (function () {
   function coverUnder(panelShown) {
     covered.forEach(function (el) {
       if (el.lumarekSilent) return;
+      if (panelShown) release(el);
       if (panelShown) el.setAttribute('aria-hidden', 'true');
       else el.removeAttribute('aria-hidden');
       el.classList.toggle('covered', panelShown);
@@ -705,15 +706,23 @@ var Module = (function () {
     el.textContent = text;
     if (name === 'Label8' || name === 'Label10') question = true;
   };
+  // The focus leaves a control before it is hidden or disabled, to the window itself (from
+  // which Tab starts again at the top), so that no hidden control keeps it.
+  function release(el) {
+    if (app && el.contains(document.activeElement)) app.focus({ preventScroll: true });
+  }
   ui.setVisible = function (name, visible) {
     const el = main[name];
     if (!el) return;
+    if (!visible) release(el.lumarekOuter);
     el.lumarekOuter.style.display = visible ? '' : 'none';
     if (name === 'Panel1') coverUnder(visible);
   };
   ui.setEnabled = function (name, enabled) {
     const el = main[name];
-    if (el) el.disabled = !enabled;
+    if (!el) return;
+    if (!enabled) release(el);
+    el.disabled = !enabled;
   };
   // The right answer's mark: the caption in bold and the button outlined just inside
   // its edge, in the program's mark colour, and the description read with it.

@@ -121,6 +121,24 @@ test('nothing the panel covers is exposed, and the help text is one paragraph', 
     `STOP and the gauge in a round: ${JSON.stringify(after.map((n) => [n.role, n.name]))}`);
 }, { only: 'chromium' });
 
+// STOP pressed by the pointer in a round (a screen reader's tree kept up to date throughout):
+// once the panel is back, nothing of STOP or DALEJ is left in the tree.
+test('the accessibility tree (Chromium): STOP and DALEJ gone from it after STOP is pressed', async (page) => {
+  const names = async () => {
+    const found = [];
+    (function walk(n) { if (!n) return; found.push((n.name || '').trim()); (n.children || []).forEach(walk); })(
+      await page.accessibility.snapshot({ interestingOnly: false }));
+    return found;
+  };
+  await names();
+  await click(page, 'BitBtn1');
+  check((await names()).includes('STOP'), 'STOP in the tree in a round');
+  await click(page, 'BitBtn2');
+  check((await state(page)).panel, 'the panel back');
+  const after = await names();
+  same(['STOP', 'DALEJ'].filter((n) => after.includes(n)), [], 'what is left of the round\'s buttons');
+}, { only: 'chromium' });
+
 // The control that has the focus once each message is closed.
 const kFocusAfter = [
   ['the refusal', 'BitBtn1', async (page) => { await tick(page, [2, 3, 4, 5]); await click(page, 'BitBtn1'); await press(page, 'OK'); }],
