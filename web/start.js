@@ -8,14 +8,26 @@
 (function () {
   const stage = document.getElementById('stage');
 
+  // A text of 10 px as the browser draws it: larger where the reader zoomed the text
+  // alone or set a larger smallest text, and then the window's texts no longer fit
+  // the places of its table.
+  const probe = document.createElement('span');
+  probe.setAttribute('aria-hidden', 'true');
+  probe.style.cssText = 'position: absolute; visibility: hidden; font-size: 10px';
+  document.body.appendChild(probe);
+  function textGrown() {
+    return parseFloat(getComputedStyle(probe).fontSize) > 10.5;
+  }
+
   // The whole window at its own pixel sizes, in the middle, where it fits; on a
-  // smaller screen the same controls in one column (the page's style sheet, under
-  // "reflow"). Says whether the window is in one column.
+  // smaller screen, or with texts larger than the window's, the same controls in
+  // one column (the page's style sheet, under "reflow"). Says whether the window
+  // is in one column.
   function place() {
     const w = parseInt(stage.style.width, 10), h = parseInt(stage.style.height, 10);
     // The window's size, read without waiting for a layout of the page.
     const sw = window.innerWidth, sh = window.innerHeight;
-    const reflow = sw < w || sh < h;
+    const reflow = sw < w || sh < h || textGrown();
     document.documentElement.classList.toggle('reflow', reflow);
     if (reflow) {
       stage.style.transform = '';

@@ -4,7 +4,11 @@
 // 16 px or more, nothing scrolled sideways, the answers in their slots.
 // Run by run.mjs in each browser, through browsers.mjs.
 
-import { browserTests } from './browsers.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { browserTests, closeBrowser, open } from './browsers.mjs';
 import { answer, check, click, dialog, readQuestion, same, sel, settle, state, tap, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
@@ -108,6 +112,47 @@ test('200 % text: the reflowed page grows with the reader\'s text size, nothing 
   same(m.sideways, false, 'sideways scrolling in the round');
   checkSizes(m, 'the round');
 }, { viewport: { width: 320, height: 568 } });
+
+// The texts the page shows, each as the box of its letters on the screen.
+function textBoxes(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#app .label, #app .paragraph, #app button, #app .check span, #app .spin input')]
+    .filter((el) => el.checkVisibility() && el.getAttribute('aria-hidden') !== 'true' && el.textContent.trim() &&
+      getComputedStyle(el).clipPath === 'none')
+    .map((el) => {
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const r = el.tagName === 'INPUT' ? el.getBoundingClientRect() : range.getBoundingClientRect();
+      return { name: el.dataset.name || el.textContent.trim(), box: [r.left, r.top, r.right, r.bottom] };
+    }));
+}
+
+// Firefox's zoom of the text alone, to 200 %, set as the system's text size: the window's own
+// size no longer holds the window's texts, so the page takes one column, no two texts overlapping.
+test('200 % text alone at the window\'s own size (Firefox\'s text zoom): one column, no texts over each other', async (page, ctx) => {
+  const profile = fs.mkdtempSync(path.join(ctx.work, 'text-zoom-'));
+  const browser = await puppeteer.launch({
+    headless: true, browser: 'firefox', executablePath: '/usr/bin/firefox-esr', userDataDir: profile,
+    extraPrefsFirefox: { 'ui.textScaleFactor': 200, 'browser.display.os-zoom-behavior': 2 },
+  });
+  browser.lumarekProfile = profile;
+  try {
+    const zoomed = await open(browser, kWindow);
+    check(await zoomed.evaluate(() => document.documentElement.classList.contains('reflow')), 'the page in one column');
+    const boxes = await textBoxes(zoomed);
+    const width = await zoomed.evaluate(() => document.documentElement.clientWidth);
+    const over = [];
+    boxes.forEach((a, i) => {
+      if (a.box[2] > width + 0.5) over.push(`${a.name} beyond the screen's edge`);
+      boxes.slice(i + 1).forEach((b) => {
+        const apart = a.box[2] <= b.box[0] + 0.5 || b.box[2] <= a.box[0] + 0.5 || a.box[3] <= b.box[1] + 0.5 || b.box[3] <= a.box[1] + 0.5;
+        if (!apart) over.push(`${a.name} over ${b.name}`);
+      });
+    });
+    same(over, [], 'texts over each other');
+  } finally {
+    await closeBrowser(browser);
+  }
+}, { only: 'firefox' });
 
 // A dialog's button brought into view as a pupil scrolls to it, and clicked where the screen
 // shows it: whole on the screen and not under anything else.
