@@ -622,14 +622,15 @@ var Module = (function () {
   let reflowed = false;
   let started = false; // the program's script begun (below)
   let measured = false; // the labels fitted to the faces the browser has (show, above)
+  let scaled = 1; // the window's scale on a screen larger than it (start.js)
   function fit() {
     const reflow = window.LUMAREK_PLACE();
     const changed = reflow !== reflowed;
+    const scale = Number(stage.dataset.scale) || 1;
     reflowed = reflow;
-    if (changed) {
-      drawGauge();
-      if (measured) fitLabels();
-    }
+    if (changed || scale !== scaled) drawGauge();
+    scaled = scale;
+    if (changed && measured) fitLabels();
   }
 
   let dialogClosed = false;
@@ -792,7 +793,8 @@ var Module = (function () {
     const el = main.Gauge1;
     if (!el || el.lumarekPercent === undefined) return;
     const w = el.offsetWidth || 145, h = el.offsetHeight || 145;
-    const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * 2) / 2);
+    // As many of the canvas's pixels as the screen shows of the window's, the window's scale with them.
+    const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * scaled * 2) / 2);
     el.width = w * ratio;
     el.height = h * ratio;
     const g = el.getContext('2d');

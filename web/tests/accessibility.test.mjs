@@ -2,11 +2,8 @@
 // question, what a screen reader is given under the settings panel, and the focus after
 // each message. Run by run.mjs in each browser, through browsers.mjs.
 
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-
 import { browserTests } from './browsers.mjs';
-import { answer, check, click, press, same, settle, state, tick } from './pupil.mjs';
+import { answer, axeViolations, check, click, press, same, settle, state, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
@@ -14,19 +11,6 @@ const test = browserTests(import.meta.url);
 async function offer(page) {
   await click(page, 'BitBtn1');
   for (let i = 1; i <= 10; ++i) await answer(page, 'right');
-}
-
-// axe-core, pinned by the lockfile, run inside the page.
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// axe-core's violations on what the page shows now: rule and the controls it names.
-async function axeViolations(page) {
-  const loaded = await page.evaluate(() => typeof window.axe !== 'undefined');
-  if (!loaded) await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const r = await window.axe.run(document, { resultTypes: ['violations'] });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
 }
 
 async function openDialogCount(page) {

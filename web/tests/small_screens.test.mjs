@@ -1,15 +1,16 @@
-// Small screens: the page at the sizes of phones, a tablet and a desktop, with the
-// reader's text at 200 % and the page zoomed to 400 %. Below the window's own size the
-// controls stand in one column, every target 44 × 44 CSS pixels or more, every text
-// 16 px or more, nothing scrolled sideways, the answers in their slots.
+// Small screens and large ones: the page at the sizes of phones, a tablet and a desktop,
+// with the reader's text at 200 % and the page zoomed to 400 %, and on laptops and
+// classroom boards. Below the window's own size the controls stand in one column, every
+// target 44 × 44 CSS pixels or more, every text 16 px or more, nothing scrolled
+// sideways, the answers in their slots; above it the window is scaled alike both ways.
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import fs from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import { browserTests, closeBrowser, open } from './browsers.mjs';
-import { answer, check, click, dialog, readQuestion, same, sel, settle, state, tap, tick } from './pupil.mjs';
+import { browserTests, closeBrowser, open, pagePath } from './browsers.mjs';
+import { answer, axeViolations, check, click, dialog, readQuestion, same, sel, settle, state, tap, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
@@ -19,8 +20,10 @@ const kSizes = [
   { width: 360, height: 640, hasTouch: true, isMobile: true },
   { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
   { width: 844, height: 390, hasTouch: true, isMobile: true },
-  { width: 768, height: 1024, hasTouch: true, isMobile: true },
-  { width: 760, height: 560 },
+  // Larger than the window and its margin of 16 both ways (734 × 545): scaled to the side
+  // that runs out first, 768 of 734 across the upright tablet, 560 of 545 down the desktop.
+  { width: 768, height: 1024, hasTouch: true, isMobile: true, scale: 768 / 734 },
+  { width: 760, height: 560, scale: 560 / 545 },
 ];
 // The window's own size, from the layout table: below it in either side the page reflows.
 const kWindow = { width: 702, height: 513 };
@@ -67,12 +70,13 @@ function checkSizes(m, what) {
 
 for (const size of kSizes) {
   const below = size.width < kWindow.width || size.height < kWindow.height;
-  test(`${size.width} × ${size.height}: ${below ? 'one column, targets of 44 × 44, a round by touch' : 'the window as it is'}`, async (page) => {
+  test(`${size.width} × ${size.height}: ${below ? 'one column, targets of 44 × 44, a round by touch' : 'the window scaled whole'}`, async (page) => {
     let m = await measure(page);
     same([m.sideways, m.reflowed], [false, below], 'sideways scrolling, the page reflowed');
     if (!below) {
       const app = await page.$eval('#app', (a) => { const r = a.getBoundingClientRect(); return [r.width, r.height]; });
-      same(app, [kWindow.width, kWindow.height], 'the window at its own size');
+      const off = [app[0] - kWindow.width * size.scale, app[1] - kWindow.height * size.scale];
+      check(off.every((d) => Math.abs(d) <= 1), `the window ${app.join(' × ')}, at ${size.scale}`);
       return;
     }
     checkSizes(m, 'the panel');
@@ -112,6 +116,126 @@ test('200 % text: the reflowed page grows with the reader\'s text size, nothing 
   same(m.sideways, false, 'sideways scrolling in the round');
   checkSizes(m, 'the round');
 }, { viewport: { width: 320, height: 568 } });
+
+// The screens larger than the window, from a laptop to a 4K board, each with its scale worked
+// out by hand: the window with its margin of 16 all round (734 × 545) fitted to the side that
+// runs out first.
+const kLarge = [
+  { label: 'a laptop', width: 1024, height: 768, scale: 1024 / 734 }, // down: 768 / 545 = 1.409
+  { label: 'a desktop', width: 1280, height: 800, scale: 800 / 545 }, // across: 1280 / 734 = 1.744
+  { label: 'a board', width: 1920, height: 1080, scale: 1080 / 545 }, // across: 1920 / 734 = 2.616
+  { label: 'a 4K board at 200 %', width: 1920, height: 1080, deviceScaleFactor: 2, scale: 1080 / 545 },
+  { label: 'a 4K board at 100 %', width: 3840, height: 2160, scale: 2160 / 545 }, // across: 5.232
+  { label: 'a board turned upright', width: 1080, height: 1920, scale: 1080 / 734 }, // down: 1920 / 545 = 3.523
+];
+
+// The layout table the page carries: the places and sizes of the window's controls.
+const kTable = JSON.parse(fs.readFileSync(pagePath, 'utf8').match(/<script type="application\/json" id="lumarek-layout">(.*?)<\/script>/s)[1]);
+// The kinds drawn at the table's size; a label's, a link's and a check box's size is its text's.
+const kSized = ['Button', 'PictureButton', 'AnswerButton', 'SpinEdit', 'Gauge', 'Panel', 'Picture', 'Bevel'];
+
+// The window whole and in the middle of the screen at the size's scale, and every control
+// shown where the table puts it, times the scale, to a pixel.
+async function checkScaled(page, size, what) {
+  const seen = await page.evaluate(() => {
+    const box = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+    const controls = [...document.querySelectorAll('#app [data-name]')].filter((el) => (el.lumarekOuter || el).checkVisibility())
+      .map((el) => [el.dataset.name, box(el.lumarekOuter || el)]);
+    return { app: box(document.getElementById('app')), controls, screen: [window.innerWidth, window.innerHeight] };
+  });
+  const k = size.scale;
+  const near = (a, b) => Math.abs(a - b) <= 1;
+  const [left, top, width, height] = seen.app;
+  same(seen.screen, [size.width, size.height], `${what}: the screen`);
+  check(near(width, 702 * k) && near(height, 513 * k), `${what}: the window ${width} × ${height}, not 702 × 513 at ${k}`);
+  check(near(left, (size.width - 702 * k) / 2) && near(top, (size.height - 513 * k) / 2), `${what}: the window at ${left}, ${top}, not centred`);
+  const wrong = [];
+  for (const [name, [x, y, w, h]] of seen.controls) {
+    const c = kTable.mainControls.find((m) => m.name === name);
+    if (!c || ['Rectangle', 'Circle', 'RoundRect'].includes(c.kind)) continue;
+    const parent = kTable.mainControls.find((m) => m.name === c.parent) || { left: 0, top: 0 };
+    const expected = [(parent.left + c.left) * k, (parent.top + c.top) * k, c.width * k, c.height * k];
+    const got = [x - left, y - top, w, h];
+    const sides = kSized.includes(c.kind) ? 4 : 2;
+    // An answer stands in any of the answers' slots, one of the table's tops.
+    const slot = c.kind === 'AnswerButton' && kTable.mainControls.some((m) => m.kind === c.kind && near(got[1], m.top * k));
+    if (slot) expected[1] = got[1];
+    if (!got.slice(0, sides).every((v, i) => near(v, expected[i]))) wrong.push(`${name} at ${got.slice(0, sides).map(Math.round)}`);
+  }
+  same(wrong, [], `${what}: controls away from the table's places times ${k}`);
+}
+
+// A dialog's window on the screen, and the window's box.
+function dialogBox(page, selector) {
+  return page.evaluate((s) => {
+    const box = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+    const frame = document.querySelector(s);
+    return { frame: box(frame), client: box(frame.querySelector('.client')), app: box(document.getElementById('app')) };
+  }, selector);
+}
+
+test('screens larger than the window: scaled whole alike both ways and centred, a round by touch, the dialogs with it, axe-core clean', async (page) => {
+  for (const size of kLarge) {
+    const { label, scale, ...viewport } = size;
+    await page.setViewport({ ...viewport, hasTouch: true });
+    await settle(page);
+    const what = `${label} (${size.width} × ${size.height})`;
+    await checkScaled(page, size, `${what}, the panel`);
+    same(await axeViolations(page), [], `${what}: axe-core on the panel`);
+    await page.tap(sel('BitBtn1'));
+    await settle(page);
+    await checkScaled(page, size, `${what}, a round`);
+    for (let q = 1; q <= 10; ++q) {
+      const s = await state(page);
+      const right = readQuestion(s.question[1]);
+      await page.tap(sel('ODP' + s.answers.find((a) => a.shown && a.caption === right.answer).b));
+      await settle(page);
+    }
+    same((await dialog(page)).lines[1], 'Twoja skuteczność to: 100 %', `${what}: the summary`);
+    same(await axeViolations(page), [], `${what}: axe-core on the summary`);
+    // The summary in the middle of the window, its text at the window's scale (13 px).
+    const d = await dialogBox(page, '[role="alertdialog"]');
+    const middle = (b) => [b[0] + b[2] / 2, b[1] + b[3] / 2];
+    const [fx, fy] = middle(d.frame), [ax, ay] = middle(d.app);
+    check(Math.abs(fx - ax) <= scale && Math.abs(fy - ay) <= scale, `${what}: the summary at ${fx}, ${fy}, not on the window's middle ${ax}, ${ay}`);
+    const px = await page.$eval('[role="alertdialog"] .message', (el) => el.getBoundingClientRect().height / el.offsetHeight);
+    check(Math.abs(px - scale) < 0.01, `${what}: the summary scaled by ${px}`);
+    await page.tap('[role="alertdialog"] .buttons button:last-child');
+    await settle(page);
+    await page.tap(sel('BitBtn2'));
+    await settle(page);
+    // The About window's client area where the table puts it beside the main window, times the scale.
+    await page.tap(sel('Button1'));
+    await settle(page);
+    const a = await dialogBox(page, '[data-dialog="about"]');
+    const about = [(kTable.about.left - kTable.main.left) * scale, (kTable.about.top - kTable.main.top) * scale,
+      kTable.about.width * scale, kTable.about.height * scale];
+    const at = [a.client[0] - a.app[0], a.client[1] - a.app[1], a.client[2], a.client[3]];
+    check(at.every((v, i) => Math.abs(v - about[i]) <= 1), `${what}: the About window at ${at}, not ${about}`);
+    await page.tap('[data-dialog="about"] [data-name="Button1"]');
+    await settle(page);
+    same(await page.$$eval('.layer', (l) => l.length), 0, `${what}: the About window closed`);
+  }
+}, { viewport: { width: 1024, height: 768, hasTouch: true } });
+
+test('a resize in the middle of a round (board, laptop, phone, board again) keeps the question, the slots, the gauge', async (page) => {
+  await click(page, 'BitBtn1');
+  for (const how of ['right', 'wrong', 'right']) await answer(page, how);
+  // What the round holds: the question and its number, each answer's caption and slot, the gauge.
+  const round = async () => {
+    const s = await state(page);
+    return { number: s.number[1], question: s.question[1], answers: s.answers, gauge: [s.gauge, s.gaugeText] };
+  };
+  const before = await round();
+  same(before.gauge, [20, '20%'], 'two right of the round\'s ten');
+  for (const [width, height] of [[1024, 768], [390, 844], [1920, 1080]]) {
+    await page.setViewport({ width, height, hasTouch: true });
+    await settle(page);
+    same(await round(), before, `the round at ${width} × ${height}`);
+  }
+  await answer(page, 'right');
+  same((await state(page)).gauge, 30, 'three right of ten, after the resizes');
+}, { viewport: { width: 1920, height: 1080, hasTouch: true } });
 
 // The texts the page shows, each as the box of its letters on the screen.
 function textBoxes(page) {

@@ -216,7 +216,7 @@ for (const [size, viewport] of [['the window\'s own size', null], ['a phone', { 
     fs.writeFileSync(drawn, html);
     const still = await ctx.browser.newPage();
     try {
-      await still.setViewport(viewport || { width: 760, height: 560 });
+      await still.setViewport(viewport || { width: 702, height: 513 });
       await still.goto(pathToFileURL(drawn).href);
       const before = await controlsOf(still);
       const after = await controlsOf(page);
