@@ -124,8 +124,9 @@ const kLarge = [
   { label: 'a laptop', width: 1024, height: 768, scale: 1024 / 734 }, // down: 768 / 545 = 1.409
   { label: 'a desktop', width: 1280, height: 800, scale: 800 / 545 }, // across: 1280 / 734 = 1.744
   { label: 'a board', width: 1920, height: 1080, scale: 1080 / 545 }, // across: 1920 / 734 = 2.616
-  { label: 'a 4K board at 200 %', width: 1920, height: 1080, deviceScaleFactor: 2, scale: 1080 / 545 },
   { label: 'a 4K board at 100 %', width: 3840, height: 2160, scale: 2160 / 545 }, // across: 5.232
+  // After a size of its own: an emulated pixel ratio alone changes without telling the page.
+  { label: 'a 4K board at 200 %', width: 1920, height: 1080, deviceScaleFactor: 2, scale: 1080 / 545 },
   { label: 'a board turned upright', width: 1080, height: 1920, scale: 1080 / 734 }, // down: 1920 / 545 = 3.523
 ];
 
@@ -163,6 +164,21 @@ async function checkScaled(page, size, what) {
     if (!got.slice(0, sides).every((v, i) => near(v, expected[i]))) wrong.push(`${name} at ${got.slice(0, sides).map(Math.round)}`);
   }
   same(wrong, [], `${what}: controls away from the table's places times ${k}`);
+  // Each picture and the gauge drawn with as many pixels as the screen shows of it.
+  const pictures = await page.evaluate(() => Promise.all([...document.querySelectorAll('#app img, #app canvas')]
+    .filter((el) => el.checkVisibility()).map(async (el) => {
+      const shown = el.getBoundingClientRect().width * window.devicePixelRatio;
+      if (el.tagName !== 'IMG') return [el.closest('[data-name]').dataset.name, el.width, shown];
+      // The picture the browser took, at its own pixels (naturalWidth divides by its density).
+      await el.decode().catch(() => {});
+      const taken = new Image();
+      taken.src = el.currentSrc;
+      await taken.decode();
+      return [el.closest('[data-name]').dataset.name, taken.width, shown];
+    })));
+  check(pictures.length >= 2, `${what}: the pictures`);
+  const blurred = pictures.filter(([, drawn, shown]) => drawn < shown - 1);
+  same(blurred, [], `${what}: pictures with fewer pixels than the screen shows (name, pixels, shown)`);
 }
 
 // A dialog's window on the screen, and the window's box.
@@ -174,7 +190,24 @@ function dialogBox(page, selector) {
   }, selector);
 }
 
+// What touch cannot do: hover. Nothing changes under a pointer that only hovers, and no control
+// waits for a second tap (a double tap zooms nowhere on the page).
+async function checkTouch(page, what) {
+  const found = await page.evaluate(() => {
+    const hover = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+      .filter((rule) => /:hover/.test(rule.cssText)).map((rule) => rule.selectorText);
+    const waiting = [...document.querySelectorAll('#screen button, #screen input, #screen a, #screen .check')]
+      .filter((el) => {
+        for (let at = el; at; at = at.parentElement) if (getComputedStyle(at).touchAction === 'manipulation') return false;
+        return true;
+      }).map((el) => el.dataset.name || el.textContent);
+    return { hover, waiting };
+  });
+  same(found, { hover: [], waiting: [] }, `${what}: hover rules, controls that wait for a double tap`);
+}
+
 test('screens larger than the window: scaled whole alike both ways and centred, a round by touch, the dialogs with it, axe-core clean', async (page) => {
+  await checkTouch(page, 'the panel');
   for (const size of kLarge) {
     const { label, scale, ...viewport } = size;
     await page.setViewport({ ...viewport, hasTouch: true });
@@ -193,6 +226,7 @@ test('screens larger than the window: scaled whole alike both ways and centred, 
     }
     same((await dialog(page)).lines[1], 'Twoja skuteczność to: 100 %', `${what}: the summary`);
     same(await axeViolations(page), [], `${what}: axe-core on the summary`);
+    await checkTouch(page, `${what}, the summary`);
     // The summary in the middle of the window, its text at the window's scale (13 px).
     const d = await dialogBox(page, '[role="alertdialog"]');
     const middle = (b) => [b[0] + b[2] / 2, b[1] + b[3] / 2];
