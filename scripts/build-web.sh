@@ -32,10 +32,11 @@ emcmake cmake -S "$LUMAREK_ROOT/web" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Min
 cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # The pictures: the logo and the START button's picture as drawn, with their
-# transparency, compressed.
+# transparency, compressed; at 1× and at 4×, which the browser draws smaller
+# where the screen shows two or three device pixels a pixel.
 pictures="$build/pictures"
 mkdir -p "$pictures"
-for picture in logo logo@2x start start@2x; do
+for picture in logo logo@4x start start@4x; do
   convert "resources/$picture.png" -strip -define png:compression-level=9 "$pictures/$picture.png"
 done
 # The certificate picture is grey throughout: one grey channel is all it needs.
@@ -74,8 +75,8 @@ assemble "$page" offline "$drawn"
 size=$(stat -c %s "$page")
 echo "Wrote ${page#"$LUMAREK_ROOT"/} ($size bytes, $(gzip -9 -c "$page" | wc -c) compressed)"
 # The page carries the layout table besides the program, to build its window, and
-# the window drawn, to show it at once.
-limit=$((480 * 1024))
+# the window drawn, to show it at once, and its pictures drawn for a 4K board.
+limit=$((512 * 1024))
 if [ "$size" -ge "$limit" ]; then
   echo "The page is $size bytes: more than the $limit it may have" >&2
   exit 1

@@ -87,9 +87,11 @@ def main():
     pictures = {}
     for name in ("logo", "start", "certificate"):
         entry = {"x1": data_address(os.path.join(pictures_dir, name + ".png"))}
-        double = os.path.join(pictures_dir, name + "@2x.png")
-        if os.path.exists(double):
-            entry["x2"] = data_address(double)
+        # The same drawing for two and four device pixels a pixel, where there is one.
+        for density in ("x2", "x4"):
+            larger = os.path.join(pictures_dir, name + "@" + density[1:] + "x.png")
+            if os.path.exists(larger):
+                entry[density] = data_address(larger)
         pictures[name] = entry
     # The window's own pictures are carried in the window drawn; the certificate's,
     # needed only for printing, besides.

@@ -51,35 +51,44 @@ var Module = (function () {
     el.draggable = false;
     if (p) {
       el.src = p.x1;
-      // The plain picture is the one for one device pixel a pixel.
-      if (p.srcset || p.x2) el.srcset = p.srcset || p.x2 + ' 2x';
       el.dataset.picture = picture;
+      densities(el);
     }
     el.width = width;
     el.height = height;
     return el;
   }
 
-  // A cross-hatch in the given colour over the button face, its lines at row 3
-  // and column 4 of every eight by eight pixels of the window.
-  const hatchTiles = {};
-  function hatch(el, colour, windowLeft, windowTop) {
-    if (!hatchTiles[colour]) {
-      // One tile of eight by eight pixels, drawn pixel for pixel.
-      const tile = document.createElement('canvas');
-      tile.width = tile.height = 8;
-      const g = tile.getContext('2d');
-      g.fillStyle = table.colours.buttonFace;
-      g.fillRect(0, 0, 8, 8);
-      g.fillStyle = colour;
-      g.fillRect(0, 3, 8, 1);
-      g.fillRect(4, 0, 1, 8);
-      hatchTiles[colour] = 'url(' + tile.toDataURL('image/png') + ')';
+  // A picture's drawing for the device pixels the screen shows of each of the window's
+  // pixels, the device's pixel ratio times the window's scale (start.js): the smallest of
+  // its drawings for 1, 2 and 4 that has as many, or the largest, which the browser draws
+  // smaller; chosen here, as browsers choose from a srcset each in its own way.
+  function densities(el) {
+    const p = pictures[el.dataset.picture];
+    if (!p || !(p.x2 || p.x4)) return;
+    const needed = ((stage && Number(stage.dataset.scale)) || 1) * (window.devicePixelRatio || 1);
+    const drawn = [[p.x1, 1], [p.x2, 2], [p.x4, 4]].filter(function (d) { return d[0]; });
+    // The window drawn into the page carries them all, for the browser's first paint.
+    if (window.LUMAREK_PREDRAW) {
+      el.srcset = drawn.slice(1).map(function (d) { return d[0] + ' ' + d[1] + 'x'; }).join(', ');
+      return;
     }
+    const chosen = drawn.find(function (d) { return d[1] >= needed - 0.01; }) || drawn[drawn.length - 1];
+    el.removeAttribute('srcset');
+    if (el.getAttribute('src') !== chosen[0]) el.src = chosen[0];
+  }
+
+  // A cross-hatch in the given colour over the button face, its lines at row 3
+  // and column 4 of every eight by eight pixels of the window, drawn as shapes (so
+  // as sharp on a board as at the window's own size).
+  function hatch(el, colour, windowLeft, windowTop) {
+    const line = function (side, from) {
+      return 'linear-gradient(to ' + side + ', transparent ' + from + 'px, ' + colour + ' ' + from + 'px, ' +
+        colour + ' ' + (from + 1) + 'px, transparent ' + (from + 1) + 'px)';
+    };
     el.style.backgroundColor = table.colours.buttonFace;
-    el.style.backgroundImage = hatchTiles[colour];
+    el.style.backgroundImage = line('bottom', 3) + ', ' + line('right', 4);
     el.style.backgroundSize = '8px 8px';
-    el.style.imageRendering = 'pixelated';
     const mod = function (v) { return ((v % 8) + 8) % 8; };
     el.style.backgroundPosition = mod(-windowLeft) + 'px ' + mod(-windowTop) + 'px';
   }
@@ -422,6 +431,14 @@ var Module = (function () {
     stage = document.getElementById('stage');
     screen = document.getElementById('screen');
     window.addEventListener('resize', fit);
+    watchDensity();
+  }
+
+  // The device's pixel ratio changes without a resize (the window moved to another screen).
+  function watchDensity() {
+    if (!window.matchMedia) return;
+    window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+      .addEventListener('change', function () { fit(); watchDensity(); }, { once: true });
   }
 
   // The pictures of a window drawn into the page beforehand, by name: their data
@@ -429,7 +446,13 @@ var Module = (function () {
   function picturesDrawn() {
     stage.querySelectorAll('img[data-picture]').forEach(function (el) {
       if (pictures[el.dataset.picture]) return;
-      pictures[el.dataset.picture] = { x1: el.getAttribute('src'), srcset: el.getAttribute('srcset') };
+      const p = pictures[el.dataset.picture] = { x1: el.getAttribute('src') };
+      // The drawn srcset's candidates, "address density" (the addresses hold no blanks).
+      (el.getAttribute('srcset') || '').split(', ').forEach(function (candidate) {
+        const parts = candidate.split(' ');
+        const density = Math.round(parseFloat(parts[1]));
+        if (density === 2 || density === 4) p['x' + density] = parts[0];
+      });
     });
   }
 
@@ -536,10 +559,48 @@ var Module = (function () {
     if (!document.getElementById('app')) show();
   }
 
+  // --- full screen, from the free margin round the window on a screen larger than it
+
+  // The page's own control, after the window's in the page and so in the Tab order; none
+  // where the browser cannot show an element full screen. Esc leaves full screen, as the
+  // browser has it, and is no key of the program's.
+  function makeFullScreen() {
+    const root = document.documentElement;
+    if (!document.fullscreenEnabled || !root.requestFullscreen) return null;
+    const el = document.createElement('button');
+    el.type = 'button';
+    el.className = 'button full';
+    const caption = function () {
+      el.textContent = document.fullscreenElement ? 'Zamknij pełny ekran' : 'Pełny ekran';
+    };
+    caption();
+    el.addEventListener('click', function () {
+      if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+      else root.requestFullscreen().catch(function () {});
+    });
+    // The Esc that left full screen may come to the page just after.
+    let left = -Infinity;
+    document.addEventListener('fullscreenchange', function () {
+      if (!document.fullscreenElement) left = performance.now();
+      caption();
+    });
+    window.addEventListener('keydown', function (e) {
+      if (e.key !== 'Escape' || (!document.fullscreenElement && performance.now() - left > 500)) return;
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+    }, true);
+    return el;
+  }
+
   // The window built, on the screen in place of the one drawn into the page.
   function show() {
     if (app.parentNode === stage) return;
     screen.replaceChildren(stage, announcer);
+    if (!window.LUMAREK_PREDRAW) {
+      const full = makeFullScreen();
+      if (full) screen.appendChild(full);
+    }
     stage.replaceChildren(app);
     fit();
     // The labels measured once the window is on the screen, and again once the fonts
@@ -559,6 +620,7 @@ var Module = (function () {
   function coverUnder(panelShown) {
     covered.forEach(function (el) {
       if (el.lumarekSilent) return;
+      if (panelShown) release(el);
       if (panelShown) el.setAttribute('aria-hidden', 'true');
       else el.removeAttribute('aria-hidden');
       el.classList.toggle('covered', panelShown);
@@ -618,14 +680,20 @@ var Module = (function () {
   let reflowed = false;
   let started = false; // the program's script begun (below)
   let measured = false; // the labels fitted to the faces the browser has (show, above)
+  let scaled = 1; // the window's scale on a screen larger than it (start.js)
+  let density = 0; // the device pixels a pixel of the window the gauge is drawn for
   function fit() {
     const reflow = window.LUMAREK_PLACE();
     const changed = reflow !== reflowed;
+    const scale = Number(stage.dataset.scale) || 1;
     reflowed = reflow;
-    if (changed) {
+    scaled = scale;
+    if (changed || scale * (window.devicePixelRatio || 1) !== density) {
+      density = scale * (window.devicePixelRatio || 1);
       drawGauge();
-      if (measured) fitLabels();
+      stage.querySelectorAll('img[data-picture]').forEach(densities);
     }
+    if (changed && measured) fitLabels();
   }
 
   let dialogClosed = false;
@@ -702,15 +770,23 @@ var Module = (function () {
     el.textContent = text;
     if (name === 'Label8' || name === 'Label10') question = true;
   };
+  // The focus leaves a control before it is hidden or disabled, to the window itself (from
+  // which Tab starts again at the top), so that no hidden control keeps it.
+  function release(el) {
+    if (app && el.contains(document.activeElement)) app.focus({ preventScroll: true });
+  }
   ui.setVisible = function (name, visible) {
     const el = main[name];
     if (!el) return;
+    if (!visible) release(el.lumarekOuter);
     el.lumarekOuter.style.display = visible ? '' : 'none';
     if (name === 'Panel1') coverUnder(visible);
   };
   ui.setEnabled = function (name, enabled) {
     const el = main[name];
-    if (el) el.disabled = !enabled;
+    if (!el) return;
+    if (!enabled) release(el);
+    el.disabled = !enabled;
   };
   // The right answer's mark: the caption in bold and the button outlined just inside
   // its edge, in the program's mark colour, and the description read with it.
@@ -780,7 +856,8 @@ var Module = (function () {
     const el = main.Gauge1;
     if (!el || el.lumarekPercent === undefined) return;
     const w = el.offsetWidth || 145, h = el.offsetHeight || 145;
-    const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * 2) / 2);
+    // As many of the canvas's pixels as the screen shows of the window's, the window's scale with them.
+    const ratio = Math.max(1, Math.ceil((window.devicePixelRatio || 1) * scaled * 2) / 2);
     el.width = w * ratio;
     el.height = h * ratio;
     const g = el.getContext('2d');

@@ -482,12 +482,13 @@ int main(int argc, char** argv)
         return 2;
     }
     bool ok = true;
-    // The pictures shown on screen come at 1× and at 2× (the "@2x" files), so a
-    // scaled screen gets a drawing made for it. They are transparent where the
+    // The pictures shown on screen come at 1×, 2× and 4× (the "@2x" and "@4x"
+    // files), so a scaled screen gets a drawing made for it, up to a classroom
+    // board's four device pixels a pixel of the window. They are transparent where the
     // drawing does not reach and partly so along its smoothed edges, so that
     // whatever lies beneath shows through; the PNG files keep the alpha channel
     // (unpremultiplied, as PNG has it).
-    for (const int scale : {1, 2}) {
+    for (const int scale : {1, 2, 4}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         ok &= save(drawOnGrid(82, 72, scale, paintLogo), dir, "logo" + suffix + ".png");
         ok &= save(drawOnGrid(17, 16, scale, paintStart), dir, "start" + suffix + ".png");

@@ -2,11 +2,8 @@
 // question, what a screen reader is given under the settings panel, and the focus after
 // each message. Run by run.mjs in each browser, through browsers.mjs.
 
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-
 import { browserTests } from './browsers.mjs';
-import { answer, check, click, press, same, settle, state, tick } from './pupil.mjs';
+import { answer, axeViolations, check, click, press, same, settle, state, tick } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
 
@@ -14,19 +11,6 @@ const test = browserTests(import.meta.url);
 async function offer(page) {
   await click(page, 'BitBtn1');
   for (let i = 1; i <= 10; ++i) await answer(page, 'right');
-}
-
-// axe-core, pinned by the lockfile, run inside the page.
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// axe-core's violations on what the page shows now: rule and the controls it names.
-async function axeViolations(page) {
-  const loaded = await page.evaluate(() => typeof window.axe !== 'undefined');
-  if (!loaded) await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const r = await window.axe.run(document, { resultTypes: ['violations'] });
-    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
 }
 
 async function openDialogCount(page) {
@@ -120,6 +104,24 @@ test('nothing the panel covers is exposed, and the help text is one paragraph', 
   check(after.some((n) => (n.name || '').trim() === 'STOP') && after.some((n) => n.role === 'progressbar'),
     `STOP and the gauge in a round: ${JSON.stringify(after.map((n) => [n.role, n.name]))}`);
 }, { only: 'chromium', needs: 'the accessibility tree' });
+
+// STOP pressed by the pointer in a round (a screen reader's tree kept up to date throughout):
+// once the panel is back, nothing of STOP or DALEJ is left in the tree.
+test('the accessibility tree (Chromium): STOP and DALEJ gone from it after STOP is pressed', async (page) => {
+  const names = async () => {
+    const found = [];
+    (function walk(n) { if (!n) return; found.push((n.name || '').trim()); (n.children || []).forEach(walk); })(
+      await page.accessibility.snapshot({ interestingOnly: false }));
+    return found;
+  };
+  await names();
+  await click(page, 'BitBtn1');
+  check((await names()).includes('STOP'), 'STOP in the tree in a round');
+  await click(page, 'BitBtn2');
+  check((await state(page)).panel, 'the panel back');
+  const after = await names();
+  same(['STOP', 'DALEJ'].filter((n) => after.includes(n)), [], 'what is left of the round\'s buttons');
+}, { only: 'chromium' });
 
 // The control that has the focus once each message is closed.
 const kFocusAfter = [

@@ -70,8 +70,9 @@ export async function closeBrowser(browser) {
   fs.rmSync(browser.lumarekProfile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
-// A fresh page with the program, at the desktop's size or the one given.
-export async function open(browser, viewport = { width: 760, height: 560 }, url = pageUrl) {
+// A fresh page with the program, at the window's own size (where it is drawn at its table's
+// sizes, unscaled) or the one given.
+export async function open(browser, viewport = { width: 702, height: 513 }, url = pageUrl) {
   const page = await browser.newPage();
   page.lumarekErrors = [];
   page.lumarekRequests = [];

@@ -106,6 +106,39 @@ for (const r of key.cardRounds) {
   });
 }
 
+// The card and then the certificate, printed from screens narrower than the window (two
+// phones and a tablet upright), each read back whole from its PDF at every width.
+test('printed from a phone\'s or a tablet\'s width (PDF, Chromium): the card and the certificate whole', async (page, ctx) => {
+  const widths = [320, 390, 768];
+  const printed = async (what) => {
+    const texts = [];
+    for (const width of widths) {
+      await page.setViewport({ width, height: 844, hasTouch: true, isMobile: true });
+      const pdf = path.join(ctx.work, `${what}-${width}.pdf`);
+      fs.writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      texts.push(flowing(execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' })));
+    }
+    return texts;
+  };
+  const r = key.cardRounds[1];
+  const seen = await playAndStop(page, r);
+  await click(page, 'BitBtn5');
+  const card = flowing(expectedLines(r, seen, today()).join(' '));
+  same(await printed('card'), widths.map(() => card), 'the card read back at 320, 390 and 768 px');
+  await click(page, 'BitBtn1');
+  for (let i = 0; i < 10; ++i) {
+    const s = await state(page);
+    const right = readQuestion(s.question[1]).answer;
+    await tap(page, 'ODP' + s.answers.find((a) => a.shown && a.caption === right).b);
+  }
+  await press(page, 'OK');
+  // The certificate's six lines (the certificate's own test has them in their places), the
+  // range the round's settings left.
+  const certificate = flowing(['Kursant', 'ukończył(a) Lumarek.', 'Uzyskana ocena: celujący', 'Kursant poznał wszystkie przedrostki',
+    r.range, `Data ukończenia testu: ${today()}`].join(' '));
+  same(await printed('certificate'), widths.map(() => certificate), 'the certificate read back at 320, 390 and 768 px');
+}, { only: 'chromium', viewport: { width: 320, height: 844, hasTouch: true, isMobile: true } });
+
 test('a card the browser refuses to print: the standard error report, and the panel stays', async (page) => {
   await playAndStop(page, key.cardRounds[1]);
   await page.evaluate(() => { window.print = () => { throw new Error('Drukowanie jest wyłączone'); }; });

@@ -3,6 +3,7 @@
 // the message boxes, clicks and keys, and the checks the area files make.
 
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 
 export const key = JSON.parse(fs.readFileSync(process.env.LUMAREK_WEB_KEY, 'utf8'));
 // The front ends' shared table of cases (tests/support/parity_cases.h).
@@ -167,4 +168,17 @@ export async function pixels(page, points) {
       return '#' + [d[0], d[1], d[2]].map((v) => v.toString(16).padStart(2, '0')).join('');
     });
   }, shot, points);
+}
+
+// axe-core, pinned by the lockfile, run inside the page.
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's violations on what the page shows now: rule and the controls it names.
+export async function axeViolations(page) {
+  const loaded = await page.evaluate(() => typeof window.axe !== 'undefined');
+  if (!loaded) await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const r = await window.axe.run(document, { resultTypes: ['violations'] });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
 }

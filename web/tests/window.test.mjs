@@ -7,7 +7,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { browserTests, pagePath, pageUrl } from './browsers.mjs';
 import {
-  parity, readQuestion, sel, state, press, settle, click, pressKey, tick, answer, check, same, kNumber, pixels,
+  parity, readQuestion, sel, state, dialog, press, settle, click, pressKey, tick, answer, check, same, kNumber, pixels,
 } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
@@ -216,7 +216,7 @@ for (const [size, viewport] of [['the window\'s own size', null], ['a phone', { 
     fs.writeFileSync(drawn, html);
     const still = await ctx.browser.newPage();
     try {
-      await still.setViewport(viewport || { width: 760, height: 560 });
+      await still.setViewport(viewport || { width: 702, height: 513 });
       await still.goto(pathToFileURL(drawn).href);
       const before = await controlsOf(still);
       const after = await controlsOf(page);
@@ -229,5 +229,74 @@ for (const [size, viewport] of [['the window\'s own size', null], ['a phone', { 
     }
   }, viewport ? { viewport } : {});
 }
+
+// Full screen, from the page's own control in the margin below the window on a screen larger
+// than it: in and out again, Esc leaving it without reaching the program, and no control
+// where it cannot work.
+const kFull = '#screen > .full';
+const fullShown = (page) => page.evaluate((s) => { const el = document.querySelector(s); return !!el && el.checkVisibility(); }, kFull);
+const fullText = (page) => page.$eval(kFull, (el) => el.textContent);
+const isFull = (page) => page.evaluate(() => !!document.fullscreenElement);
+
+test('full screen: the control below the window, last in the Tab order, in and out, Esc no key of the program\'s', async (page) => {
+  check(await fullShown(page), 'the control shown');
+  same(await fullText(page), 'Pełny ekran', 'its caption');
+  const boxes = await page.evaluate((s) => {
+    const box = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    return { full: box(document.querySelector(s)), app: box(document.getElementById('app')), screen: [window.innerWidth, window.innerHeight] };
+  }, kFull);
+  check(boxes.full[1] >= boxes.app[3] && boxes.full[2] <= boxes.screen[0] && boxes.full[3] <= boxes.screen[1],
+    `the control below the window and on the screen: ${JSON.stringify(boxes)}`);
+  // The panel's last control, then the page's own.
+  await page.focus(sel('Button1'));
+  await page.keyboard.press('Tab');
+  check(await page.evaluate((s) => document.activeElement === document.querySelector(s), kFull), 'Tab from "O programie" to the control');
+  await page.click(kFull);
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  same(await fullText(page), 'Zamknij pełny ekran', 'its caption in full screen');
+  await page.click(kFull);
+  await page.waitForFunction(() => !document.fullscreenElement);
+  same(await fullText(page), 'Pełny ekran', 'its caption once out');
+  // Esc in a round, and on a summary: full screen left, the question and the summary kept.
+  await click(page, 'BitBtn1');
+  await page.click(kFull);
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  const before = await state(page);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await settle(page);
+  same((await state(page)).number, before.number, 'the question after Esc');
+  for (let i = 0; i < 10; ++i) await answer(page, 'skip');
+  check(await dialog(page), 'the summary');
+  await page.click(kFull);
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  // The focus back on the summary's OK, where its own Esc would close it.
+  await page.focus('[role="alertdialog"] .buttons button');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await settle(page);
+  check(await dialog(page), 'the summary open after Esc');
+  check(!(await isFull(page)), 'out of full screen');
+}, { viewport: { width: 1280, height: 800 } });
+
+test('full screen: no control in one column, at the window\'s own size, or where the browser has no full screen', async (page, ctx) => {
+  check(!(await fullShown(page)), 'none at the window\'s own size, with no margin');
+  await page.setViewport({ width: 390, height: 844 });
+  await settle(page);
+  check(!(await fullShown(page)), 'none in one column');
+  const bare = await ctx.browser.newPage();
+  try {
+    await bare.evaluateOnNewDocument(() => {
+      delete Element.prototype.requestFullscreen;
+      Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false });
+    });
+    await bare.setViewport({ width: 1280, height: 800 });
+    await bare.goto(pageUrl);
+    await bare.waitForSelector('html[data-ready="1"]');
+    check(!(await fullShown(bare)), 'none without full screen');
+  } finally {
+    await bare.close();
+  }
+});
 
 test.run();
