@@ -7,6 +7,7 @@
 
 #include "conversion.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TConversionCase {
     int correctRow;
     std::vector<std::string> captions; // buttons 1..10 or 1..16
 };
+
+inline void PrintTo(const TConversionCase& c, std::ostream* out) { *out << c.name; }
 
 inline const std::vector<TConversionCase>& ConversionCases()
 {
@@ -134,6 +137,17 @@ inline const std::vector<TConversionCase>& ConversionCases()
          "Uzupełnij: 0,05 EJ = 50 …",
          15,
          {"GJ", "MJ", "kJ", "hJ", "daJ", "dJ", "cJ", "mJ", "µJ", "nJ", "pJ", "fJ", "aJ", "EJ", "PJ", "TJ"}},
+        {"decahertz to attohertz, the longest question",
+         UnitAsked,
+         {"98", -2},
+         5,
+         13,
+         "Hz",
+         false,
+         "Uzupełnij: 0,98 daHz = 9 800 000 000 000 000 000 …",
+         13,
+         {"GHz", "MHz", "kHz", "hHz", "daHz", "dHz", "cHz", "mHz", "µHz", "nHz", "pHz", "fHz", "aHz", "EHz", "PHz",
+          "THz"}},
         {"newtons to centinewtons, three digits",
          UnitAsked,
          {"987", 0},
