@@ -14,6 +14,7 @@ public:
     bool CommonOnly() const override { return commonOnly; }
     bool Known(TPrefixColumn) const override { return false; }
     bool ShowRightAnswer() const override { return false; }
+    bool Conversion() const override { return false; }
     void SetPanelVisible(bool) override {}
     void SetQuestionNumberText(const std::string& t) override { benchmark::DoNotOptimize(t.data()); }
     void SetQuestionNumberVisible(bool) override {}

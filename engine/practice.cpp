@@ -17,7 +17,7 @@ TPractice::TPractice(const std::vector<TMistake>& mistakes)
     for (const TMistake& m : mistakes) {
         const bool known = std::any_of(items_.begin(), items_.end(), [&m](const TMistake& item) {
             return item.Row == m.Row && item.GivenColumn == m.GivenColumn && item.AskedColumn == m.AskedColumn &&
-                   item.CommonOnly == m.CommonOnly;
+                   item.CommonOnly == m.CommonOnly && item.Question == m.Question;
         });
         if (!known) items_.push_back(m);
     }

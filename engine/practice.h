@@ -20,6 +20,9 @@ struct TMistake {
     std::string RightAnswer;
     std::optional<std::string> PupilAnswer; // none for a skip
     int Number = 0;                         // the question's number in its round, from 1
+    // A conversion question's answer captions, buttons 1.. in order; empty for
+    // a prefix question, whose captions are its asked column's.
+    std::vector<std::string> Captions;
     friend bool operator==(const TMistake&, const TMistake&) = default;
 };
 

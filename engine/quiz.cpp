@@ -88,17 +88,19 @@ std::string RangeText(const std::array<bool, 4>& known)
     return text.empty() ? "Wszystko" : text;
 }
 
-TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known)
+TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known,
+                             bool conversion)
 {
     TRoundSummary s;
     s.Percent = Percent(score, questionCount);
     s.Grade = Grade(s.Percent);
     s.GradeRemark = GradeRemark(s.Percent, questionCount);
     s.ScopeText = ScopeText(commonOnly);
-    s.RangeText = RangeText(known);
+    s.RangeText = conversion ? std::string(kConversionRangeText) : RangeText(known);
     s.OffersCertificate = s.Percent >= 81;
-    s.Message = "Zakończono test\rTwoja skuteczność to: " + std::to_string(s.Percent) +
-                " %\rUzyskana ocena: " + s.Grade + "\r" + s.GradeRemark;
+    s.Message = std::string(conversion ? "Zakończono test zamiany jednostek" : "Zakończono test") +
+                "\rTwoja skuteczność to: " + std::to_string(s.Percent) + " %\rUzyskana ocena: " + s.Grade + "\r" +
+                s.GradeRemark;
     if (s.OffersCertificate) {
         s.Message += "\r";
         s.Message += kCertificateOffer;
@@ -143,6 +145,8 @@ bool TQuiz::AllKnown() const
     return true;
 }
 
+bool TQuiz::NothingToAsk() const { return !window_.Conversion() && AllKnown(); }
+
 void TQuiz::SetScore(int score)
 {
     // The gauge keeps its progress within its range.
@@ -152,7 +156,7 @@ void TQuiz::SetScore(int score)
 
 void TQuiz::BitBtn1Click()
 {
-    if (AllKnown()) {
+    if (NothingToAsk()) {
         window_.ShowMessage(kAllKnownRefusal, TMessageButtons::Ok);
         return;
     }
@@ -216,6 +220,13 @@ void TQuiz::AnswerClick(int button)
         Advance();
         return;
     }
+    if (conversion_) {
+        const std::size_t clicked = clickedRow_;
+        const bool shown = clicked >= 1 && clicked <= captions_.size();
+        RecordMistake(shown ? captions_[clicked - 1] : std::string());
+        AfterMiss();
+        return;
+    }
     const bool shown = clickedRow_ >= 1 && clickedRow_ <= kAnswerButtons && askedColumn_ != 0;
     RecordMistake(
         shown ? std::optional<std::string>(prefixTable_.Cell(clickedRow_, static_cast<TPrefixColumn>(askedColumn_)))
@@ -227,14 +238,16 @@ void TQuiz::RecordMistake(std::optional<std::string> pupilAnswer)
 {
     ++roundAnswered_;
     // Nothing is on show before the first question.
-    if (correctRow_ == 0 || askedColumn_ == 0) return;
+    if (correctRow_ == 0 || (askedColumn_ == 0 && !conversion_)) return;
     TMistake m;
     m.Question = questionText_;
     m.Row = correctRow_;
     m.GivenColumn = givenColumn_;
     m.AskedColumn = askedColumn_;
     m.CommonOnly = questionCommonOnly_;
-    m.RightAnswer = prefixTable_.Cell(correctRow_, static_cast<TPrefixColumn>(askedColumn_));
+    m.RightAnswer = conversion_ ? captions_.at(std::size_t{correctRow_} - 1)
+                                : prefixTable_.Cell(correctRow_, static_cast<TPrefixColumn>(askedColumn_));
+    m.Captions = captions_;
     m.PupilAnswer = std::move(pupilAnswer);
     m.Number = roundAnswered_;
     roundMistakes_.push_back(std::move(m));
@@ -298,7 +311,9 @@ void TQuiz::AskPracticeQuestion()
     const int rowCount = RowCount(m.CommonOnly);
     for (int k = 1; k <= kAnswerButtons; ++k) {
         if (k <= rowCount) {
-            window_.SetAnswerCaption(k, prefixTable_.Cell(k, static_cast<TPrefixColumn>(m.AskedColumn)));
+            window_.SetAnswerCaption(k, m.Captions.empty()
+                                            ? prefixTable_.Cell(k, static_cast<TPrefixColumn>(m.AskedColumn))
+                                            : m.Captions.at(static_cast<std::size_t>(k - 1)));
         }
         window_.SetAnswerVisible(k, k <= rowCount);
     }
@@ -370,7 +385,7 @@ void TQuiz::ShowRoundSummary()
     roundMistakes_.clear();
     roundAnswered_ = 0;
     const std::array<bool, 4> known{KnownFlag(1), KnownFlag(2), KnownFlag(3), KnownFlag(4)};
-    const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CommonOnly(), known);
+    const TRoundSummary s = SummariseRound(score_, roundLength_, window_.CommonOnly(), known, window_.Conversion());
     lastFinishedRound_ = TFinishedRound{roundLength_, score_, s, lastRoundMistakes_};
     const TMessageResult answer =
         window_.ShowMessage(s.Message, s.OffersCertificate ? TMessageButtons::OkCancel : TMessageButtons::Ok);
@@ -394,7 +409,7 @@ void TQuiz::NextQuestion()
 {
     // With every kind of answer known no column pair can be asked: compose nothing
     // rather than draw for ever.
-    if (AllKnown()) {
+    if (NothingToAsk()) {
         return;
     }
 
@@ -403,6 +418,24 @@ void TQuiz::NextQuestion()
     const int rowCount = RowCount(commonOnly);
 
     random_.Seed(clock_.MillisecondsSinceMidnight());
+    questionCommonOnly_ = commonOnly;
+    if (window_.Conversion()) {
+        TConversion c = DrawConversion(prefixTable_, random_, commonOnly);
+        conversion_ = true;
+        givenColumn_ = askedColumn_ = 0;
+        questionText_ = std::move(c.Text);
+        captions_ = std::move(c.Captions);
+        window_.SetQuestionText(questionText_);
+        for (int k = 1; k <= rowCount; ++k) {
+            window_.SetAnswerCaption(k, captions_[static_cast<std::size_t>(k - 1)]);
+            window_.SetAnswerVisible(k, true);
+        }
+        correctRow_ = static_cast<std::uint8_t>(c.CorrectRow);
+        Shuffle(!commonOnly);
+        return;
+    }
+    conversion_ = false;
+    captions_.clear();
     int row = 0;
     do {
         givenColumn_ = random_.Random(kPrefixColumns) + 1;
@@ -413,7 +446,6 @@ void TQuiz::NextQuestion()
     const auto given = static_cast<TPrefixColumn>(givenColumn_);
     const auto asked = static_cast<TPrefixColumn>(askedColumn_);
     questionText_ = QuestionText(prefixTable_, row, given, asked);
-    questionCommonOnly_ = commonOnly;
     window_.SetQuestionText(questionText_);
     for (int k = 1; k <= rowCount; ++k) {
         window_.SetAnswerCaption(k, prefixTable_.Cell(k, asked));

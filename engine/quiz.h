@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answer_slots.h"
+#include "conversion.h"
 #include "practice.h"
 #include "prefix_table.h"
 #include "quiz_window.h"
@@ -35,7 +36,12 @@ std::string GradeRemark(int percent, int questionCount);
 std::string ScopeText(bool commonOnly);
 // known[0..3]: whether names, symbols, exponents and numbers are known.
 std::string RangeText(const std::array<bool, 4>& known);
-TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known);
+// What a conversion round's range says in place of the kinds left out.
+inline constexpr const char* kConversionRangeText = "Zamiana jednostek z przedrostkami";
+// A conversion round's summary takes kConversionRangeText as its range and
+// says what the round was in its first line; the known kinds play no part.
+TRoundSummary SummariseRound(int score, int questionCount, bool commonOnly, const std::array<bool, 4>& known,
+                             bool conversion = false);
 
 // A round played to its end, as its summary gave it: what its result card shows.
 struct TFinishedRound {
@@ -77,6 +83,8 @@ public:
     int RoundLength() const { return roundLength_; }
     int GivenColumn() const { return givenColumn_; }
     int AskedColumn() const { return askedColumn_; }
+    // Whether the question on show is a conversion question (its columns are then 0).
+    bool ConversionQuestion() const { return conversion_; }
     // Top of answer button 1..16.
     int AnswerTop(int button) const;
 
@@ -94,6 +102,8 @@ public:
 private:
     bool KnownFlag(int column) const; // column 1..4
     bool AllKnown() const;
+    // No prefix question can be asked: every kind known, in a prefix round.
+    bool NothingToAsk() const;
     void SetScore(int score);
     void Advance(); // steps shared by an answer and a skip
     void MoveOn();  // the summary when the round is over, then the next question
@@ -133,6 +143,9 @@ private:
     // The question on show in a round, for its record as a mistake.
     std::string questionText_;
     bool questionCommonOnly_ = false;
+    // A conversion question's captions, buttons 1.. in order; empty otherwise.
+    bool conversion_ = false;
+    std::vector<std::string> captions_;
 
     std::vector<TMistake> roundMistakes_;
     std::vector<TMistake> lastRoundMistakes_;

@@ -29,6 +29,9 @@ public:
     virtual bool CommonOnly() const = 0;
     // Whether the pupil already knows that kind of text, so that it is never asked for.
     virtual bool Known(TPrefixColumn column) const = 0;
+    // Whether the round converts quantities between prefixes instead; the
+    // known kinds do not apply to it.
+    virtual bool Conversion() const = 0;
     // Whether a wrong answer or a skip shows the right answer until the next click.
     virtual bool ShowRightAnswer() const = 0;
 

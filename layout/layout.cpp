@@ -63,7 +63,7 @@ TControl Answer(int button)
             .Height = kAnswerHeight,
             .Font = MainWindow().Font,
             .Visible = false,
-            .TabOrder = 14 + button};
+            .TabOrder = 15 + button};
 }
 
 std::vector<TControl> MakeMainWindow()
@@ -92,8 +92,8 @@ std::vector<TControl> MakeMainWindow()
         {.Name = "Image2", .Kind = Picture, .Parent = w, .Left = 96, .Top = 8, .Width = 401, .Height = 269, .Visible = false, .Picture = TPicture::Certificate},
         // Under the settings panel STOP and DALEJ cannot be pressed: they are
         // enabled while a round runs.
-        {.Name = "BitBtn2", .Kind = Button, .Parent = w, .Left = 8, .Top = 480, .Width = 97, .Height = 25, .Text = "STOP ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 13},
-        {.Name = "BitBtn3", .Kind = Button, .Parent = w, .Left = 8, .Top = 448, .Width = 97, .Height = 25, .Text = "DALEJ ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 14},
+        {.Name = "BitBtn2", .Kind = Button, .Parent = w, .Left = 8, .Top = 480, .Width = 97, .Height = 25, .Text = "STOP ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 14},
+        {.Name = "BitBtn3", .Kind = Button, .Parent = w, .Left = 8, .Top = 448, .Width = 97, .Height = 25, .Text = "DALEJ ", .Font = Arial(13, Bold | Italic), .Enabled = false, .TabOrder = 15},
         {.Name = "Panel1", .Kind = Panel, .Parent = w, .Left = 8, .Top = 96, .Width = 689, .Height = 409, .Colour = kButtonFace},
         Answer(1), Answer(2), Answer(3), Answer(4), Answer(5), Answer(6), Answer(7), Answer(8),
         Answer(9), Answer(10), Answer(11), Answer(12), Answer(13), Answer(14), Answer(15), Answer(16),
@@ -121,24 +121,25 @@ std::vector<TControl> MakeMainWindow()
         {.Name = "Label13", .Kind = Label, .Parent = p, .Left = 456, .Top = 144, .Text = "będziesz   mógł   sobie   wydrukować", .Font = help, .Colour = kGrey},
         // The right column's last row (see the column below), painted under every control.
         {.Name = "Label26", .Kind = Label, .Parent = p, .Left = kRightRowLeft, .Top = 314, .Text = std::string(kLockedText), .Font = Arial(13, Bold), .Colour = kDarkRed, .Visible = false},
-        {.Name = "Label27", .Kind = Link, .Parent = p, .Left = kRightRowLeft, .Top = 314, .Text = std::string(kTeacherLinkText), .Font = Arial(13, Underline), .Colour = kNavy, .Visible = false, .TabOrder = 10},
+        {.Name = "Label27", .Kind = Link, .Parent = p, .Left = kRightRowLeft, .Top = 314, .Text = std::string(kTeacherLinkText), .Font = Arial(13, Underline), .Colour = kNavy, .Visible = false, .TabOrder = 11},
         {.Name = "SpinEdit1", .Kind = SpinEdit, .Parent = p, .Left = 264, .Top = 76, .Width = 49, .Height = 28, .Text = "10", .Font = Arial(16), .TabOrder = 1},
         {.Name = "CheckBox1", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 144, .Width = 281, .Height = 17, .Text = "Tylko najczęściej używane przedrostki", .Font = Arial(16), .Colour = kBlack, .TabOrder = 2},
         {.Name = "CheckBox2", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 208, .Width = 225, .Height = 17, .Text = "Znam nazwy przedrostków", .Font = Arial(16), .Colour = kBlack, .TabOrder = 3},
         {.Name = "CheckBox3", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 240, .Width = 249, .Height = 17, .Text = "Znam oznaczenia przedrostków", .Font = Arial(16), .Colour = kBlack, .TabOrder = 4},
         {.Name = "CheckBox4", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 272, .Width = 417, .Height = 17, .Text = "Wiem jakie wykładniki potęg odpowiadają przedrostkom", .Font = Arial(16), .Colour = kBlack, .TabOrder = 5},
         {.Name = "CheckBox5", .Kind = CheckBox, .Parent = p, .Left = 24, .Top = 304, .Width = 401, .Height = 17, .Text = "Wiem jakie liczby oznaczają dane przedrostki", .Font = Arial(16), .Colour = kBlack, .TabOrder = 6},
-        {.Name = "BitBtn1", .Kind = PictureButton, .Parent = p, .Left = 24, .Top = 352, .Width = 409, .Height = 33, .Text = "  START", .Font = Arial(13), .TabOrder = 11, .Picture = TPicture::Start},
-        {.Name = "Button1", .Kind = Button, .Parent = p, .Left = 440, .Top = 352, .Width = 233, .Height = 33, .Text = "O programie", .Font = Arial(13), .TabOrder = 12},
+        {.Name = "BitBtn1", .Kind = PictureButton, .Parent = p, .Left = 24, .Top = 352, .Width = 409, .Height = 33, .Text = "  START", .Font = Arial(13), .TabOrder = 12, .Picture = TPicture::Start},
+        {.Name = "Button1", .Kind = Button, .Parent = p, .Left = 440, .Top = 352, .Width = 233, .Height = 33, .Text = "O programie", .Font = Arial(13), .TabOrder = 13},
         // The right column under the help text, one row every 32 px as the
-        // check boxes on the left: the learning aids, the certificate of the
-        // last round, and a row that says the teacher chose the settings (or,
+        // check boxes on the left: the learning aids, the conversion rounds,
+        // the practice and the card of the last round side by side, and a row that says the teacher chose the settings (or,
         // on the web page, offers the teacher a link to them: Label26 and
         // Label27 above, painted under every control). The practice
         // is enabled once a round has left mistakes.
         {.Name = "CheckBox6", .Kind = CheckBox, .Parent = p, .Left = kRightRowLeft, .Top = 216, .Width = 233, .Height = 17, .Text = std::string(kShowRightAnswerText), .Font = Arial(16), .Colour = kBlack, .TabOrder = 7},
-        {.Name = "BitBtn4", .Kind = Button, .Parent = p, .Left = kRightRowLeft, .Top = 244, .Width = 145, .Height = 25, .Text = std::string(kPracticeText), .Font = Arial(13), .Enabled = false, .TabOrder = 8},
-        {.Name = "BitBtn5", .Kind = Button, .Parent = p, .Left = kRightRowLeft, .Top = 276, .Width = 145, .Height = 25, .Text = std::string(kCardText), .Font = Arial(13), .Enabled = false, .TabOrder = 9},
+        {.Name = "CheckBox7", .Kind = CheckBox, .Parent = p, .Left = kRightRowLeft, .Top = 248, .Width = 233, .Height = 17, .Text = std::string(kConversionText), .Font = Arial(16), .Colour = kBlack, .TabOrder = 8},
+        {.Name = "BitBtn4", .Kind = Button, .Parent = p, .Left = kRightRowLeft, .Top = 276, .Width = 113, .Height = 25, .Text = std::string(kPracticeText), .Font = Arial(13), .Enabled = false, .TabOrder = 9},
+        {.Name = "BitBtn5", .Kind = Button, .Parent = p, .Left = kRightRowLeft + 120, .Top = 276, .Width = 113, .Height = 25, .Text = std::string(kCardText), .Font = Arial(13), .Enabled = false, .TabOrder = 10},
     });
     // clang-format on
 }

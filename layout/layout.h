@@ -81,8 +81,11 @@ inline constexpr std::string_view kMarkDescription = "Poprawna odpowiedź";
 // right answer after a miss, BitBtn4 practises the mistakes again.
 inline constexpr std::string_view kShowRightAnswerText = "Pokazuj poprawną odpowiedź";
 inline constexpr std::string_view kPracticeText = "Powtórka błędów";
-// The button under them that prints the certificate of the last round again.
+// The button beside the practice that prints the card of the last round.
 inline constexpr std::string_view kCardText = "Karta wyniku";
+// CheckBox7: rounds that convert quantities between prefixes; while it is
+// ticked the four boxes of the kinds known do not apply and are disabled.
+inline constexpr std::string_view kConversionText = "Zamiana jednostek";
 
 // The panel's row for the teacher's settings: Label26 says that the teacher
 // chose them and the pupil cannot change them; Label27, on the web page only

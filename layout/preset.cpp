@@ -100,6 +100,7 @@ void Take(TPreset& preset, std::string_view written)
 
     bool* flag = name == "czeste"     ? &preset.CommonOnly
                  : name == "pokazuj"  ? &preset.ShowRightAnswer
+                 : name == "zamiana"  ? &preset.Conversion
                  : name == "zablokuj" ? &preset.Locked
                                       : nullptr;
     if (flag) {
@@ -204,7 +205,8 @@ TCommandLine FromArguments(std::span<const std::string> arguments)
     return line;
 }
 
-std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer)
+std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer,
+                     bool conversion)
 {
     std::string fragment = "pytania=";
     fragment += std::to_string(rules::CountCorrected(count));
@@ -218,6 +220,7 @@ std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& know
         separator = ',';
     }
     if (showRightAnswer) fragment += "&pokazuj";
+    if (conversion) fragment += "&zamiana";
     fragment += "&zablokuj";
     return fragment;
 }
@@ -232,6 +235,7 @@ std::string HelpText()
            "  --znam=LISTA     to, co uczeń już zna, po przecinku:\n"
            "                   nazwy, symbole, wykladniki, liczby\n"
            "  --pokazuj        poprawna odpowiedź pokazana po błędzie\n"
+           "  --zamiana        zamiana jednostek z przedrostkami\n"
            "  --zablokuj       uczeń nie może zmienić tych ustawień\n"
            "Przełącznik można też zapisać z =1 (włączony) lub =0 (wyłączony).\n"
            "\n"

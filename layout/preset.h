@@ -10,6 +10,7 @@
 //   czeste      only the ten common prefixes (CheckBox1)
 //   znam=LIST   kinds already known, a comma list of nazwy, symbole, wykladniki, liczby (CheckBox2..5)
 //   pokazuj     show the right answer after a miss (CheckBox6)
+//   zamiana     rounds that convert quantities between prefixes (CheckBox7)
 //   zablokuj    the pupil cannot change these settings
 //
 // A flag may also be written with "=1" (ticked) or "=0" (unticked). A setting
@@ -38,6 +39,7 @@ struct TPreset {
     bool CommonOnly = false;
     std::array<bool, 4> Known{};
     bool ShowRightAnswer = false;
+    bool Conversion = false;
     bool Locked = false;
     // One line for the console for each setting skipped or corrected, in the
     // order given, each ended by "\n".
@@ -64,7 +66,8 @@ TCommandLine FromArguments(std::span<const std::string> arguments);
 
 // The fragment that gives back the panel's settings, locked: the teacher's
 // link. The count is always written, the flags and kinds only when ticked.
-std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer);
+std::string Fragment(int count, bool commonOnly, const std::array<bool, 4>& known, bool showRightAnswer,
+                     bool conversion = false);
 
 // The options' help and the version, as printed for "--help" and "--version".
 std::string HelpText();

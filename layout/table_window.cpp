@@ -62,6 +62,7 @@ struct TRows {
     std::array<const L::TControl*, kPrefixColumns> Known{&Row("CheckBox2"), &Row("CheckBox3"), &Row("CheckBox4"),
                                                          &Row("CheckBox5")};
     const L::TControl& ShowRightAnswer = Row("CheckBox6");
+    const L::TControl& Conversion = Row("CheckBox7");
     const L::TControl& Count = Row("SpinEdit1");
     const L::TControl& LockLine = Row("Label26");
     const L::TControl& TeachersLink = Row("Label27");
@@ -81,7 +82,7 @@ const TRows& Rows()
 }
 
 // What a click on each row of the table does.
-enum class TAction : std::uint8_t { None, Start, Stop, Skip, Practice, Card, About, Answer };
+enum class TAction : std::uint8_t { None, Start, Stop, Skip, Practice, Card, About, Conversion, Answer };
 
 struct THandler {
     TAction Action = TAction::None;
@@ -108,6 +109,8 @@ const std::vector<THandler>& Handlers()
                 h.Action = TAction::Card;
             } else if (name == "Button1") {
                 h.Action = TAction::About;
+            } else if (name == "CheckBox7") {
+                h.Action = TAction::Conversion;
             } else if (const auto answer = L::AnswerButtonNumber(name)) {
                 h.Action = TAction::Answer;
                 h.Button = *answer;
@@ -150,6 +153,15 @@ void TTableWindow::Button1Click() { port_.ShowAbout(); }
 
 void TTableWindow::AnswerClick(int button) { quiz_.AnswerClick(button); }
 
+void TTableWindow::CheckBox7Click() { EnableKnown(); }
+
+void TTableWindow::EnableKnown()
+{
+    const TRows& rows = Rows();
+    const bool enabled = !locked_ && !port_.Checked(rows.Conversion);
+    for (const L::TControl* known : rows.Known) port_.SetEnabled(*known, enabled);
+}
+
 void TTableWindow::Click(std::size_t row)
 {
     const std::vector<THandler>& handlers = Handlers();
@@ -175,6 +187,9 @@ void TTableWindow::Click(std::size_t row)
         return;
     case TAction::About:
         Button1Click();
+        return;
+    case TAction::Conversion:
+        CheckBox7Click();
         return;
     case TAction::Answer:
         AnswerClick(h.Button);
@@ -207,12 +222,15 @@ void TTableWindow::ApplyPreset(const preset::TPreset& preset)
     port_.SetChecked(rows.CommonOnly, preset.CommonOnly);
     for (std::size_t k = 0; k < rows.Known.size(); ++k) port_.SetChecked(*rows.Known[k], preset.Known[k]);
     port_.SetChecked(rows.ShowRightAnswer, preset.ShowRightAnswer);
+    port_.SetChecked(rows.Conversion, preset.Conversion);
+    if (preset.Conversion) EnableKnown();
     if (!preset.Locked) return;
     locked_ = true;
     port_.SetEnabled(rows.Count, false);
     port_.SetEnabled(rows.CommonOnly, false);
     for (const L::TControl* known : rows.Known) port_.SetEnabled(*known, false);
     port_.SetEnabled(rows.ShowRightAnswer, false);
+    port_.SetEnabled(rows.Conversion, false);
     port_.SetVisible(rows.LockLine, true);
     port_.SetVisible(rows.TeachersLink, false);
 }
@@ -230,7 +248,8 @@ std::string TTableWindow::TeachersFragment() const
     const TRows& rows = Rows();
     std::array<bool, kPrefixColumns> known{};
     for (std::size_t k = 0; k < known.size(); ++k) known[k] = port_.Checked(*rows.Known[k]);
-    return preset::Fragment(port_.Count(), port_.Checked(rows.CommonOnly), known, port_.Checked(rows.ShowRightAnswer));
+    return preset::Fragment(port_.Count(), port_.Checked(rows.CommonOnly), known, port_.Checked(rows.ShowRightAnswer),
+                            port_.Checked(rows.Conversion));
 }
 
 void TTableWindow::TeachersLinkCopied()
@@ -269,6 +288,8 @@ bool TTableWindow::Known(TPrefixColumn column) const
     if (index >= Rows().Known.size()) throw std::out_of_range("no such prefix column");
     return port_.Checked(*Rows().Known[index]);
 }
+
+bool TTableWindow::Conversion() const { return port_.Checked(Rows().Conversion); }
 
 bool TTableWindow::ShowRightAnswer() const { return port_.Checked(Rows().ShowRightAnswer); }
 

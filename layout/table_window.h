@@ -56,6 +56,8 @@ public:
     void BitBtn5Click(); // Karta wyniku
     void Button1Click(); // O programie
     void AnswerClick(int button);
+    // Zamiana jednostek: the boxes of the kinds known apply, or not.
+    void CheckBox7Click();
 
     // A click on a control of the main window, by its row in the table or by
     // its name; a click on a control that has no handler changes nothing. Which
@@ -74,7 +76,7 @@ public:
     void SetEnabled(std::string_view name, bool enabled);
 
     // The teacher's preset, before the window shows: the panel set as a pupil
-    // could set it. Locked, the count field and the six check boxes are
+    // could set it. Locked, the count field and the seven check boxes are
     // disabled for good and the line that says the teacher chose them shows.
     void ApplyPreset(const preset::TPreset& preset);
     bool Locked() const { return locked_; }
@@ -93,6 +95,7 @@ public:
     int QuestionCount() const override;
     bool CommonOnly() const override;
     bool Known(TPrefixColumn column) const override;
+    bool Conversion() const override;
     bool ShowRightAnswer() const override;
     void SetPanelVisible(bool visible) override;
     void SetQuestionNumberText(const std::string& text) override;
@@ -116,6 +119,9 @@ private:
     void SetPairText(const layout::TControl& dark, const std::string& text);
     void SetPairVisible(const layout::TControl& dark, bool visible);
     const layout::TControl& Answer(int button) const;
+    // The four boxes of the kinds known, enabled unless the settings are
+    // locked or a conversion round is chosen.
+    void EnableKnown();
 
     ITablePort& port_;
     TQuiz quiz_;

@@ -205,9 +205,13 @@ void TFormatka2::CreateLayout()
             made = button;
             break;
         }
-        case L::TKind::CheckBox:
-            made = MakeCheckBox(parent, control, palette());
+        case L::TKind::CheckBox: {
+            // A box's click reaches the shared window, which answers the ones it handles.
+            QCheckBox* box = MakeCheckBox(parent, control, palette());
+            Route(box, row);
+            made = box;
             break;
+        }
         case L::TKind::SpinEdit:
             made = SpinEdit1 = Named(new TSpinEdit(parent), control);
             SpinEdit1->setFont(LayoutFont(control.Font));

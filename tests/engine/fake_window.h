@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answer_key.h"
+#include "conversion_reader.h"
 #include "quiz.h"
 
 #include <array>
@@ -27,6 +28,7 @@ public:
     // [1]: common prefixes only; [2..5]: names, symbols, exponents, numbers known.
     std::array<bool, 6> checked{};
     bool showRightAnswer = false;
+    bool conversion = false;
 
     bool panelVisible = true;
     bool numberVisible = false;
@@ -57,6 +59,7 @@ public:
     bool CommonOnly() const override { return checked[1]; }
     bool Known(TPrefixColumn column) const override { return checked.at(static_cast<std::size_t>(column) + 1); }
     bool ShowRightAnswer() const override { return showRightAnswer; }
+    bool Conversion() const override { return conversion; }
     void SetPanelVisible(bool v) override { panelVisible = v; }
     void SetQuestionNumberText(const std::string& t) override { numberText = t; }
     void SetQuestionNumberVisible(bool v) override { numberVisible = v; }
@@ -171,6 +174,12 @@ struct QuizFixture {
     int RightButton() const
     {
         const std::string answer = ReadQuestion(window.questionText).Answer();
+        if (const TConversionKey key = ReadConversion(window.questionText)) {
+            for (int b = 1; b <= kAnswerButtons; ++b) {
+                const auto i = static_cast<std::size_t>(b);
+                if (window.visible[i] && key.Fits(window.captions[i])) return b;
+            }
+        }
         for (int b = 1; b <= kAnswerButtons; ++b) {
             const auto i = static_cast<std::size_t>(b);
             if (!answer.empty() && window.visible[i] && window.captions[i] == answer) return b;

@@ -53,8 +53,8 @@ TEST(Layout, Windows)
 TEST(Layout, TabOrderOfTheMainWindow)
 {
     std::vector<std::string> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                      "CheckBox5", "CheckBox6", "BitBtn4",   "BitBtn5",   "Label27",
-                                      "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
+                                      "CheckBox5", "CheckBox6", "CheckBox7", "BitBtn4",   "BitBtn5",
+                                      "Label27",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3"};
     for (int b = 1; b <= 16; ++b) expected.push_back("ODP" + std::to_string(b));
     EXPECT_EQ(ByTabNumber(MainWindowControls()), expected);
     EXPECT_EQ(ByTabNumber(AboutWindowControls()), std::vector<std::string>{"Button1"});
@@ -71,7 +71,7 @@ TEST(Layout, EveryControlHasAKnownParentAndAUniqueName)
             EXPECT_TRUE(known) << c.Name << " on " << c.Parent;
         }
     }
-    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 34u);
+    EXPECT_EQ(MainWindowControls().size(), 17u + 16u + 35u);
     EXPECT_EQ(AboutWindowControls().size(), 9u);
     EXPECT_THROW(Control(kMainWindow, "Label99"), std::out_of_range);
     EXPECT_THROW(Control(kAboutWindow, "Panel1"), std::out_of_range);
@@ -184,8 +184,9 @@ TEST(Layout, PlacesAndTextsOfTheMainWindow)
         {"BitBtn1", 24, 352, 409, 33, "  START"},
         {"Button1", 440, 352, 233, 33, "O programie"},
         {"CheckBox6", 448, 216, 233, 17, "Pokazuj poprawną odpowiedź"},
-        {"BitBtn4", 448, 244, 145, 25, "Powtórka błędów"},
-        {"BitBtn5", 448, 276, 145, 25, "Karta wyniku"},
+        {"CheckBox7", 448, 248, 233, 17, "Zamiana jednostek"},
+        {"BitBtn4", 448, 276, 113, 25, "Powtórka błędów"},
+        {"BitBtn5", 568, 276, 113, 25, "Karta wyniku"},
         {"Label26", 448, 314, 0, 0, "Ustawienia wybrał nauczyciel."},
         {"Label27", 448, 314, 0, 0, "Link z tymi ustawieniami"},
         {"ODP1", 125, 140, 180, 32, ""},
@@ -327,6 +328,7 @@ TEST(Layout, LookOfEveryControlOfTheMainWindow)
         {"BitBtn1", arial13, text, solid, 0, false},
         {"Button1", arial13, text, solid, 0, false},
         {"CheckBox6", arial16, black, solid, 0, false},
+        {"CheckBox7", arial16, black, solid, 0, false},
         {"BitBtn4", arial13, text, solid, 0, false},
         {"BitBtn5", arial13, text, solid, 0, false},
         {"Label26", {"Arial", 13, true, false, false, true}, darkRed, solid, 0, false},
@@ -462,11 +464,11 @@ TEST(Layout, AnswerButtonNamesAndNumbers)
 
 TEST(Layout, TabOrderSortsByTabNumberAndLeavesOutTheRest)
 {
-    std::vector<std::string_view> expected{"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                           "CheckBox6", "BitBtn4",   "BitBtn5",   "Label27",   "BitBtn1",   "Button1",
-                                           "BitBtn2",   "BitBtn3",   "ODP1",      "ODP2",      "ODP3",      "ODP4",
-                                           "ODP5",      "ODP6",      "ODP7",      "ODP8",      "ODP9",      "ODP10",
-                                           "ODP11",     "ODP12",     "ODP13",     "ODP14",     "ODP15",     "ODP16"};
+    std::vector<std::string_view> expected{
+        "SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7",
+        "BitBtn4",   "BitBtn5",   "Label27",   "BitBtn1",   "Button1",   "BitBtn2",   "BitBtn3",   "ODP1",
+        "ODP2",      "ODP3",      "ODP4",      "ODP5",      "ODP6",      "ODP7",      "ODP8",      "ODP9",
+        "ODP10",     "ODP11",     "ODP12",     "ODP13",     "ODP14",     "ODP15",     "ODP16"};
     EXPECT_EQ(TabOrder(MainWindowControls()), expected);
     EXPECT_EQ(TabOrder(AboutWindowControls()), std::vector<std::string_view>{"Button1"});
     const TControl mixed[] = {{.Name = "c", .Kind = TKind::Button, .TabOrder = 3},
@@ -541,8 +543,8 @@ TEST(Layout, TheRightColumnsRowsCoverNothingAndKeepThePanelsRhythm)
         const char* name;
         int middle; // twice the row's middle, in pixels from the panel's top
     } kRows[] = {
-        {"CheckBox6", 2 * 216 + 17}, {"BitBtn4", 2 * 248 + 17}, {"BitBtn5", 2 * 280 + 17},
-        {"Label26", 2 * 312 + 17},   {"Label27", 2 * 312 + 17},
+        {"CheckBox6", 2 * 216 + 17}, {"CheckBox7", 2 * 248 + 17}, {"BitBtn4", 2 * 280 + 17},
+        {"BitBtn5", 2 * 280 + 17},   {"Label26", 2 * 312 + 17},   {"Label27", 2 * 312 + 17},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -563,6 +565,7 @@ TEST(Layout, TheRightColumnsRowsCoverNothingAndKeepThePanelsRhythm)
         }
     }
     EXPECT_TRUE(Control(kMainWindow, "CheckBox6").Visible);
+    EXPECT_TRUE(Control(kMainWindow, "CheckBox7").Visible);
     EXPECT_TRUE(Control(kMainWindow, "BitBtn4").Visible);
     EXPECT_TRUE(Control(kMainWindow, "BitBtn5").Visible);
     EXPECT_FALSE(Control(kMainWindow, "Label26").Visible);

@@ -36,6 +36,7 @@ void ExpectGives(const preset::TPreset& p, const TPresetCase& c)
     EXPECT_EQ(p.Known, c.known);
     EXPECT_EQ(p.ShowRightAnswer, c.showRightAnswer);
     EXPECT_EQ(p.Locked, c.locked);
+    EXPECT_EQ(p.Conversion, c.conversion);
     const std::vector<std::string> named = c.Named();
     const std::vector<std::string> lines = Lines(p.Notes);
     ASSERT_EQ(lines.size(), named.size());
@@ -95,7 +96,7 @@ TEST(Preset, HelpAndVersionAndWhatIsNotAnOption)
     }
     EXPECT_EQ(preset::VersionText(), "Lumarek 2.0\n");
     for (const char* option : {"--pytania=N", "--czeste", "--znam=LISTA", "nazwy, symbole, wykladniki, liczby",
-                               "--pokazuj", "--zablokuj", "--help", "--version"}) {
+                               "--pokazuj", "--zamiana", "--zablokuj", "--help", "--version"}) {
         EXPECT_NE(preset::HelpText().find(option), std::string::npos) << option;
     }
 }
@@ -152,8 +153,15 @@ TEST(Preset, TheTeachersLinkGivesThePanelBack)
         EXPECT_EQ(back.Known, e.known);
         EXPECT_EQ(back.ShowRightAnswer, e.show);
         EXPECT_TRUE(back.Locked);
+        EXPECT_FALSE(back.Conversion);
         EXPECT_TRUE(back.Notes.empty());
     }
+    // A conversion round's link names it, before the lock.
+    const std::string conversion = preset::Fragment(30, true, {true, false, false, false}, false, true);
+    EXPECT_EQ(conversion, "pytania=30&czeste&znam=nazwy&zamiana&zablokuj");
+    const preset::TPreset back = preset::FromFragment(conversion);
+    EXPECT_TRUE(back.Conversion);
+    EXPECT_TRUE(back.Locked);
 }
 
 } // namespace

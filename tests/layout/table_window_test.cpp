@@ -2,6 +2,7 @@
 // what every front end is told to do.
 
 #include "answer_key.h"
+#include "conversion_reader.h"
 #include "layout.h"
 #include "learning_aid_cases.h"
 #include "preset_cases.h"
@@ -163,6 +164,11 @@ std::string Name(int button) { return L::AnswerButtonName(button); }
 // question's text and the captions alone.
 int RightButton(const FakePort& port)
 {
+    if (const testing::TConversionKey key = testing::ReadConversion(port["Label8"].text)) {
+        for (int b = 1; b <= kAnswerButtons; ++b) {
+            if (port[Name(b)].visible && key.Fits(port[Name(b)].text)) return b;
+        }
+    }
     const std::string answer = ReadQuestion(port["Label8"].text).Answer();
     for (int b = 1; b <= kAnswerButtons && !answer.empty(); ++b) {
         if (port[Name(b)].visible && port[Name(b)].text == answer) return b;
@@ -486,6 +492,7 @@ TEST_F(TableWindowTest, EachSettingReadsItsCheckBoxLive)
         {"CheckBox5", "Wiem jakie liczby oznaczają dane przedrostki",
          [](const TTableWindow& w) { return w.Known(TPrefixColumn::pcNumber); }},
         {"CheckBox6", "Pokazuj poprawną odpowiedź", [](const TTableWindow& w) { return w.ShowRightAnswer(); }},
+        {"CheckBox7", "Zamiana jednostek", [](const TTableWindow& w) { return w.Conversion(); }},
     };
     for (const TSettingCase& ticked : cases) {
         SCOPED_TRACE(ticked.box);
@@ -510,7 +517,7 @@ TEST_F(TableWindowTest, APresetSetsThePanelsControlsByName)
     window.SetCount(64);
     EXPECT_EQ(port.count, 50);
     EXPECT_TRUE(window.Known(TPrefixColumn::pcSymbol));
-    EXPECT_THROW(window.SetChecked("CheckBox7", true), std::out_of_range);
+    EXPECT_THROW(window.SetChecked("CheckBox8", true), std::out_of_range);
     EXPECT_THROW(window.SetEnabled("", false), std::out_of_range);
 }
 
@@ -679,9 +686,10 @@ TEST(TableRows, ThePanelCoversWhatLiesUnderItOnItsArea)
 
 // --- the teacher's preset
 
-// The count field and the six check boxes: what a preset sets, and a lock disables.
+// The count field and the seven check boxes: what a preset sets, and a lock disables.
 constexpr const char* kSettings[] = {"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3",
-                                     "CheckBox4", "CheckBox5", "CheckBox6"};
+                                     "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"};
+constexpr const char* kKnownBoxes[] = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
 
 class PresetPanel : public TableWindowTest, public ::testing::WithParamInterface<testing::TPresetCase> {};
 
@@ -697,7 +705,12 @@ TEST_P(PresetPanel, SetsTheControlsAndLocksThemOnlyWhenAsked)
     EXPECT_EQ(port["CheckBox4"].checked, c.known[2]);
     EXPECT_EQ(port["CheckBox5"].checked, c.known[3]);
     EXPECT_EQ(port["CheckBox6"].checked, c.showRightAnswer);
-    for (const char* name : kSettings) EXPECT_EQ(port[name].enabled, !c.locked) << name;
+    EXPECT_EQ(port["CheckBox7"].checked, c.conversion);
+    for (const char* name : kSettings) {
+        const bool known =
+            std::find(std::begin(kKnownBoxes), std::end(kKnownBoxes), std::string_view(name)) != std::end(kKnownBoxes);
+        EXPECT_EQ(port[name].enabled, !c.locked && !(known && c.conversion)) << name;
+    }
     EXPECT_EQ(port["Label26"].visible, c.locked);
     EXPECT_EQ(port["Label26"].text, "Ustawienia wybrał nauczyciel.");
     EXPECT_EQ(window.Locked(), c.locked);
@@ -754,6 +767,62 @@ TEST_F(TableWindowTest, APresetWithEveryKindKnownIsRefusedByStart)
     EXPECT_TRUE(port["Panel1"].visible);
 }
 
+// --- conversion rounds
+
+TEST_F(TableWindowTest, TickingConversionDisablesTheKnownKindsAndUntickingGivesThemBack)
+{
+    port["CheckBox2"].checked = true;
+    for (const bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        port["CheckBox7"].checked = ticked;
+        window.Click("CheckBox7");
+        for (const char* box : kKnownBoxes) EXPECT_EQ(port[box].enabled, !ticked) << box;
+        // A box keeps its tick while it does not apply.
+        EXPECT_TRUE(port["CheckBox2"].checked);
+        EXPECT_TRUE(port["CheckBox1"].enabled);
+        EXPECT_TRUE(port["CheckBox6"].enabled);
+    }
+    // Through a round and STOP the boxes stay as the conversion box left them.
+    Play("|RRW.");
+    for (const char* box : kKnownBoxes) EXPECT_FALSE(port[box].enabled) << box;
+}
+
+TEST_F(TableWindowTest, AConversionRoundWithEveryKindKnownIsPlayedToItsCertificate)
+{
+    KnowAll(true);
+    port["CheckBox7"].checked = true;
+    window.Click("CheckBox7");
+    port.answer = TMessageResult::Ok;
+    Play("|");
+    ASSERT_TRUE(port.messages.empty());
+    for (int q = 0; q < 10; ++q) {
+        EXPECT_TRUE(testing::ReadConversion(port["Label8"].text)) << port["Label8"].text;
+        EXPECT_EQ(port["Label7"].text, port["Label8"].text);
+        Play("R");
+    }
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_TRUE(port.messages[0].starts_with("Zakończono test zamiany jednostek\rTwoja skuteczność to: 100 %"));
+    EXPECT_EQ(port.printouts, 1);
+    Play(".");
+    ASSERT_TRUE(port["BitBtn5"].enabled);
+    window.Click("BitBtn5");
+    ASSERT_EQ(port.cards.size(), 1u);
+    EXPECT_EQ(port.cards[0].Summary.RangeText, "Zamiana jednostek z przedrostkami");
+}
+
+TEST_F(TableWindowTest, ALockedConversionPresetKeepsItsBoxAndTheKnownKindsDisabled)
+{
+    window.ApplyPreset(preset::FromFragment("pytania=10&zamiana&zablokuj"));
+    EXPECT_TRUE(window.Conversion());
+    EXPECT_FALSE(port["CheckBox7"].enabled);
+    for (const char* box : kKnownBoxes) EXPECT_FALSE(port[box].enabled) << box;
+    // A click that reached the box anyway changes nothing the lock set.
+    window.Click("CheckBox7");
+    for (const char* box : kKnownBoxes) EXPECT_FALSE(port[box].enabled) << box;
+    EXPECT_FALSE(port["CheckBox7"].enabled);
+    EXPECT_EQ(window.TeachersFragment(), "pytania=10&zamiana&zablokuj");
+}
+
 TEST_F(TableWindowTest, TheTeachersLinkIsOfferedUnlessLockedAndCarriesThePanelAsItStands)
 {
     window.OfferTeachersLink();
@@ -763,6 +832,9 @@ TEST_F(TableWindowTest, TheTeachersLinkIsOfferedUnlessLockedAndCarriesThePanelAs
     port["CheckBox3"].checked = true;
     port["CheckBox6"].checked = true;
     EXPECT_EQ(window.TeachersFragment(), "pytania=25&znam=symbole&pokazuj&zablokuj");
+    port["CheckBox7"].checked = true;
+    EXPECT_EQ(window.TeachersFragment(), "pytania=25&znam=symbole&pokazuj&zamiana&zablokuj");
+    port["CheckBox7"].checked = false;
     window.TeachersLinkCopied();
     EXPECT_EQ(port["Label27"].text, "Link skopiowany do schowka.");
     window.OfferTeachersLink();

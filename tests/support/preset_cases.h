@@ -31,6 +31,7 @@ struct TPresetCase {
     bool showRightAnswer;
     bool locked;
     std::string_view named;
+    bool conversion = false; // CheckBox7
 
     std::string Fragment() const
     {
@@ -109,6 +110,12 @@ inline constexpr TPresetCase kPresetCases[] = {
      10, false, {true, true, true, true}, false, true, ""},
     {"exactly 1000 characters", "pytania=20&", "czeste=1&", 109, "zablokuj",
      20, true, kNoneKnown, false, true, ""},
+    {"conversion rounds, locked", "pytania=20&czeste&zamiana&zablokuj", "", 0, "",
+     20, true, kNoneKnown, false, true, "", true},
+    {"conversion as =1 and =0: the last wins, an unreadable value is named", "zamiana=1&zamiana=tak&pokazuj&zamiana=0", "", 0, "",
+     10, false, kNoneKnown, true, false, "zamiana=tak", false},
+    {"conversion with every kind known, locked: START plays", "znam=nazwy,symbole,wykladniki,liczby&zamiana=1&zablokuj", "", 0, "",
+     10, false, {true, true, true, true}, false, true, "", true},
     {"overlong: 1001 characters, skipped whole", "pytania=+20&", "czeste=1&", 109, "zablokuj",
      10, false, kNoneKnown, false, false, "1000 znaków"},
 };

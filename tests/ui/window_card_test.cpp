@@ -4,6 +4,7 @@
 
 #include "card_read_back.h"
 #include "card_rounds.h"
+#include "conversion_reader.h"
 #include "spin_edit.h"
 #include "window_support.h"
 
@@ -97,6 +98,40 @@ TEST_F(ResultCard, EachRoundOfTheTablePrintsItsCardAsText)
         // The panel stays, with nothing more said.
         EXPECT_TRUE(PanelShown());
         EXPECT_EQ(messages.size(), 1u);
+    }
+}
+
+TEST_F(ResultCard, AConversionRoundsCardShowsItsQuestionsAndAnswersAsTheyWereShown)
+{
+    Tick(7);
+    Click("BitBtn1");
+    std::vector<std::string> expected;
+    for (int q = 1; q <= 10; ++q) {
+        const std::string question = Text("Label8").toStdString();
+        ASSERT_TRUE(ReadConversion(question)) << question;
+        if (q == 3 || q == 7) {
+            const std::string right = window.AnswerButton(RightButton())->text().toStdString();
+            const int wrong = WrongButton();
+            expected.push_back("Pytanie " + std::to_string(q) + ": " + question);
+            expected.push_back("Twoja odpowiedź: " + window.AnswerButton(wrong)->text().toStdString() +
+                               "; poprawna odpowiedź: " + right);
+            Click(window.AnswerButton(wrong));
+        } else {
+            Click(window.AnswerButton(RightButton()));
+        }
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    Click("BitBtn2");
+    Click(Card());
+    ASSERT_EQ(PdfPages(pdf), 1);
+    const std::string text = Flowing(PdfText(pdf)).toStdString();
+    for (const std::string& line : {std::string("Liczba pytań: 10 Pytania o wszystkie przedrostki Zakres: Zamiana "
+                                                "jednostek z przedrostkami Poprawne odpowiedzi: 8 z 10")}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    for (const std::string& line : expected) {
+        EXPECT_NE(text.find(Flowing(QString::fromStdString(line)).toStdString()), std::string::npos) << line << "\n"
+                                                                                                     << text;
     }
 }
 

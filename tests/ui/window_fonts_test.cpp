@@ -4,6 +4,7 @@
 // The RestrictedFonts cases run with a fontconfig set-up that knows only the DejaVu
 // and Liberation fonts (see window_tests.cmake) and are skipped elsewhere.
 
+#include "conversion_cases.h"
 #include "o_programie_Unit.h"
 #include "window_support.h"
 
@@ -134,6 +135,24 @@ TEST_F(RestrictedFonts, RoundWithItsLongestTexts)
         }
         // The question is cut by the window's edge when it is long.
         CheckParent(&window, {"Label7", "Label8"});
+    }
+}
+
+// Conversion questions, the longest of them included, lie whole inside the
+// window and their captions whole on the buttons.
+TEST_F(RestrictedFonts, ConversionQuestionsOfTheTable)
+{
+    Tick(7);
+    Click("BitBtn1");
+    for (const TConversionCase& c : ConversionCases()) {
+        SCOPED_TRACE(c.name);
+        window.Table().SetQuestionText(c.text);
+        for (int b = 1; b <= kAnswerButtons; ++b) {
+            const auto k = static_cast<std::size_t>(b - 1);
+            if (k < c.captions.size()) window.Table().SetAnswerCaption(b, c.captions[k]);
+            window.Table().SetAnswerVisible(b, k < c.captions.size());
+        }
+        CheckParent(&window);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(LearningAids, TabVisitsTheLearningAidsAfterTheKnownFlags)
     Click("BitBtn2");
     ASSERT_TRUE(Find("BitBtn4")->isEnabled());
     Find("CheckBox5")->setFocus();
-    for (const char* expected : {"CheckBox6", "BitBtn4", "BitBtn1", "Button1", "SpinEdit1"}) {
+    for (const char* expected : {"CheckBox6", "CheckBox7", "BitBtn4", "BitBtn1", "Button1", "SpinEdit1"}) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(FocusName(), QLatin1String(expected));
     }

@@ -329,7 +329,7 @@ TEST_F(PixelsTest, LabelsKeepTheirColoursWhileAnotherWindowIsActive)
         }
         ++coloured;
     }
-    EXPECT_EQ(coloured, 28); // the eight of the pairs, SKUTECZNOŚĆ, twelve help lines, the lock line, six check boxes
+    EXPECT_EQ(coloured, 29); // the eight of the pairs, SKUTECZNOŚĆ, twelve help lines, the lock line, seven check boxes
     about.hide();
 }
 

@@ -17,7 +17,7 @@ namespace lumarek::testing {
 namespace {
 
 constexpr const char* kSettings[] = {"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3",
-                                     "CheckBox4", "CheckBox5", "CheckBox6"};
+                                     "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"};
 
 // The program's command line: its name, then the arguments.
 class TArgv {
@@ -73,7 +73,8 @@ protected:
     }
     void SetUp() override {}
 
-    void ExpectPanel(int count, bool commonOnly, const std::array<bool, 4>& known, bool show, bool locked)
+    void ExpectPanel(int count, bool commonOnly, const std::array<bool, 4>& known, bool show, bool locked,
+                     bool conversion = false)
     {
         EXPECT_TRUE(PanelShown());
         EXPECT_EQ(Find<QAbstractSpinBox>("SpinEdit1")->text(), QString::number(count));
@@ -83,13 +84,18 @@ protected:
             EXPECT_EQ(Find<QCheckBox>(name.c_str())->isChecked(), known[static_cast<std::size_t>(k)]) << name;
         }
         EXPECT_EQ(Find<QCheckBox>("CheckBox6")->isChecked(), show);
+        EXPECT_EQ(Find<QCheckBox>("CheckBox7")->isChecked(), conversion);
         for (const char* name : kSettings) {
             QWidget* control = Find(name);
-            EXPECT_EQ(control->isEnabled(), !locked) << name;
+            // The kinds known do not apply to a conversion round.
+            const std::string_view n = name;
+            const bool knownBox = n >= "CheckBox2" && n <= "CheckBox5";
+            const bool disabled = locked || (knownBox && conversion);
+            EXPECT_EQ(control->isEnabled(), !disabled) << name;
             // As a screen reader is told it.
             QAccessibleInterface* told = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(told, nullptr) << name;
-            EXPECT_EQ(static_cast<bool>(told->state().disabled), locked) << name;
+            EXPECT_EQ(static_cast<bool>(told->state().disabled), disabled) << name;
         }
         EXPECT_EQ(Find("Label26")->isVisible(), locked);
         EXPECT_EQ(Text("Label26"), QStringLiteral("Ustawienia wybrał nauczyciel."));
@@ -106,7 +112,7 @@ TEST_P(PresetArguments, SetThePanelBeforeItShowsAndNameWhatTheySkip)
 {
     const TPresetCase& c = GetParam();
     StartWith(c.Arguments());
-    ExpectPanel(c.count, c.commonOnly, c.known, c.showRightAnswer, c.locked);
+    ExpectPanel(c.count, c.commonOnly, c.known, c.showRightAnswer, c.locked, c.conversion);
     EXPECT_TRUE(messages.empty()) << "a preset never shows a box";
     const std::vector<std::string> named = c.Named();
     ASSERT_EQ(errorLines.size(), named.size());
@@ -143,6 +149,24 @@ TEST_F(PresetWindow, ALockedRoundIsPlayedWholeAndStopReturnsToTheLockedPanel)
         Key(Qt::Key_Tab);
         EXPECT_EQ(FocusName(), QLatin1String(expected));
     }
+}
+
+TEST_F(PresetWindow, ALockedConversionRoundIsPlayedWholeAndStopReturnsToTheLockedPanel)
+{
+    StartWith({"--pytania=10", "--znam=nazwy,symbole,wykladniki,liczby", "--zamiana", "--zablokuj"});
+    ExpectPanel(10, false, {true, true, true, true}, false, true, true);
+    Click("BitBtn1");
+    ASSERT_FALSE(PanelShown());
+    EXPECT_TRUE(messages.empty());
+    for (int q = 1; q <= 10; ++q) {
+        ASSERT_TRUE(ReadConversion(Text("Label8").toStdString())) << Text("Label8").toStdString();
+        Click(window.AnswerButton(q == 2 ? WrongButton() : RightButton()));
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(
+        messages[0].text.startsWith(QStringLiteral("Zakończono test zamiany jednostek\rTwoja skuteczność to: 90 %")));
+    Click("BitBtn2");
+    ExpectPanel(10, false, {true, true, true, true}, false, true, true);
 }
 
 } // namespace

@@ -121,8 +121,9 @@ TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
         {"BitBtn1", {8 + 24, 96 + 352}, {409, 33}, "  START"},
         {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
         {"CheckBox6", {8 + 448, 96 + 216}, {233, 17}, "Pokazuj poprawną odpowiedź"},
-        {"BitBtn4", {8 + 448, 96 + 244}, {145, 25}, "Powtórka błędów"},
-        {"BitBtn5", {8 + 448, 96 + 276}, {145, 25}, "Karta wyniku"},
+        {"CheckBox7", {8 + 448, 96 + 248}, {233, 17}, "Zamiana jednostek"},
+        {"BitBtn4", {8 + 448, 96 + 276}, {113, 25}, "Powtórka błędów"},
+        {"BitBtn5", {8 + 568, 96 + 276}, {113, 25}, "Karta wyniku"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,7 +408,7 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheirOrderInBothStates)
 {
     // The practice button is disabled until a round leaves mistakes.
     const QStringList settings{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                               "CheckBox6", "BitBtn1",   "Button1",   "SpinEdit1"};
+                               "CheckBox6", "CheckBox7", "BitBtn1",   "Button1",   "SpinEdit1"};
     ASSERT_EQ(FocusName(), QStringLiteral("SpinEdit1"));
     for (const QString& expected : settings) {
         Key(Qt::Key_Tab);

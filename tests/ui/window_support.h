@@ -5,6 +5,7 @@
 
 #include "answer_key.h"
 #include "box_answerer.h"
+#include "conversion_reader.h"
 #include "formatka2_Unit.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,13 @@ protected:
     int RightButton() const
     {
         const QString question = Text("Label8");
+        if (const TConversionKey key = ReadConversion(question.toStdString())) {
+            for (int b = 1; b <= kAnswerButtons; ++b) {
+                if (window.AnswerButton(b)->isVisible() && key.Fits(window.AnswerButton(b)->text().toStdString())) {
+                    return b;
+                }
+            }
+        }
         const QString answer = QString::fromStdString(ReadQuestion(question.toStdString()).Answer());
         for (int b = 1; b <= kAnswerButtons && !answer.isEmpty(); ++b) {
             if (window.AnswerButton(b)->isVisible() && window.AnswerButton(b)->text() == answer) return b;

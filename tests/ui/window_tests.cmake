@@ -18,6 +18,7 @@ lumarek_widget_tests(window_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_preset_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_read_back.h
   ${CMAKE_CURRENT_LIST_DIR}/window_card_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_conversion_test.cpp
 )
 
 # The command line of the program itself: --help and --version with no screen,
