@@ -119,7 +119,8 @@ void CheckLinesPerSetting(TFaults& faults, const TPreset& p, const std::vector<s
 // back: the same panel, its count corrected, locked, with nothing skipped.
 void CheckLink(TFaults& faults, TPreset panel, int count)
 {
-    const std::string link = preset::Fragment(count, panel.CommonOnly, panel.Known, panel.ShowRightAnswer);
+    const std::string link =
+        preset::Fragment(count, panel.CommonOnly, panel.Known, panel.ShowRightAnswer, panel.Conversion);
     const TPreset back = preset::FromFragment(link);
     panel.Count = count < 10 ? 10 : count > 50 ? 50 : count;
     panel.Given = true;
