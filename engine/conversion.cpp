@@ -28,10 +28,15 @@ std::string Grouped(const std::string& digits, bool fromRight)
     return out;
 }
 
+// The power of ten of a row, read from its exponent text: a signed decimal.
 int Exponent(const TPrefixTable& table, int row)
 {
     if (row == kBareUnit) return 0;
-    return std::stoi(table.Cell(row, TPrefixColumn::pcExponent));
+    const std::string& text = table.Cell(row, TPrefixColumn::pcExponent);
+    const bool negative = !text.empty() && text[0] == '-';
+    int power = 0;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) power = power * 10 + (text[i] - '0');
+    return negative ? -power : power;
 }
 
 std::string Symbol(const TPrefixTable& table, int row)
@@ -39,11 +44,20 @@ std::string Symbol(const TPrefixTable& table, int row)
     return row == kBareUnit ? std::string() : table.Cell(row, TPrefixColumn::pcSymbol);
 }
 
-// The length of a number of `digits` significant digits whose last is at 10^shift.
-std::size_t WrittenLength(int digits, int shift)
+// The length WriteDecimal gives a number of `digits` significant digits whose
+// last is at 10^shift: a group's space before every three digits but the
+// first, on either side of the comma.
+constexpr int GroupedLength(int n) { return n + (n - 1) / 3; }
+constexpr std::size_t WrittenLength(int digits, int shift)
 {
-    return TextLength(WriteDecimal({std::string(static_cast<std::size_t>(digits), '1'), shift}));
+    if (shift >= 0) return static_cast<std::size_t>(GroupedLength(digits + shift));
+    const int places = -shift;
+    const int whole = places >= digits ? 1 : digits - places;
+    const int length = GroupedLength(whole) + 1 + GroupedLength(places);
+    return static_cast<std::size_t>(length);
 }
+static_assert(WrittenLength(1, 18) == 25 && WrittenLength(1, -18) == 25 && WrittenLength(3, -2) == 4 &&
+              WrittenLength(2, 2) == 5 && WrittenLength(7, 0) == 9 && WrittenLength(2, -5) == 8);
 
 struct TPlaces {
     int Given, Asked, Digits, Shift;

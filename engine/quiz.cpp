@@ -420,17 +420,7 @@ void TQuiz::NextQuestion()
     random_.Seed(clock_.MillisecondsSinceMidnight());
     questionCommonOnly_ = commonOnly;
     if (window_.Conversion()) {
-        TConversion c = DrawConversion(prefixTable_, random_, commonOnly);
-        conversion_ = true;
-        givenColumn_ = askedColumn_ = 0;
-        questionText_ = std::move(c.Text);
-        captions_ = std::move(c.Captions);
-        window_.SetQuestionText(questionText_);
-        for (int k = 1; k <= rowCount; ++k) {
-            window_.SetAnswerCaption(k, captions_[static_cast<std::size_t>(k - 1)]);
-            window_.SetAnswerVisible(k, true);
-        }
-        correctRow_ = static_cast<std::uint8_t>(c.CorrectRow);
+        AskConversion(commonOnly);
         Shuffle(!commonOnly);
         return;
     }
@@ -453,6 +443,21 @@ void TQuiz::NextQuestion()
     }
     correctRow_ = static_cast<std::uint8_t>(row);
     Shuffle(!commonOnly);
+}
+
+void TQuiz::AskConversion(bool commonOnly)
+{
+    TConversion c = DrawConversion(prefixTable_, random_, commonOnly);
+    conversion_ = true;
+    givenColumn_ = askedColumn_ = 0;
+    questionText_ = std::move(c.Text);
+    captions_ = std::move(c.Captions);
+    window_.SetQuestionText(questionText_);
+    for (std::size_t k = 0; k < captions_.size(); ++k) {
+        window_.SetAnswerCaption(static_cast<int>(k) + 1, captions_[k]);
+        window_.SetAnswerVisible(static_cast<int>(k) + 1, true);
+    }
+    correctRow_ = static_cast<std::uint8_t>(c.CorrectRow);
 }
 
 void TQuiz::Shuffle(bool allRows)

@@ -118,6 +118,8 @@ private:
     void PracticeClick(int button); // 0 for DALEJ
     void EndPractice();
     void Shuffle(bool allRows);
+    // Draws a conversion question and shows it, its captions on the buttons in play.
+    void AskConversion(bool commonOnly);
 
     IQuizWindow& window_;
     IRandom& random_;

@@ -138,8 +138,8 @@ std::vector<TControl> MakeMainWindow()
         // is enabled once a round has left mistakes.
         {.Name = "CheckBox6", .Kind = CheckBox, .Parent = p, .Left = kRightRowLeft, .Top = 216, .Width = 233, .Height = 17, .Text = std::string(kShowRightAnswerText), .Font = Arial(16), .Colour = kBlack, .TabOrder = 7},
         {.Name = "CheckBox7", .Kind = CheckBox, .Parent = p, .Left = kRightRowLeft, .Top = 248, .Width = 233, .Height = 17, .Text = std::string(kConversionText), .Font = Arial(16), .Colour = kBlack, .TabOrder = 8},
-        {.Name = "BitBtn4", .Kind = Button, .Parent = p, .Left = kRightRowLeft, .Top = 276, .Width = 113, .Height = 25, .Text = std::string(kPracticeText), .Font = Arial(13), .Enabled = false, .TabOrder = 9},
-        {.Name = "BitBtn5", .Kind = Button, .Parent = p, .Left = kRightRowLeft + 120, .Top = 276, .Width = 113, .Height = 25, .Text = std::string(kCardText), .Font = Arial(13), .Enabled = false, .TabOrder = 10},
+        {.Name = "BitBtn4", .Kind = Button, .Parent = p, .Left = kRightRowLeft, .Top = 276, .Width = 127, .Height = 25, .Text = std::string(kPracticeText), .Font = Arial(13), .Enabled = false, .TabOrder = 9},
+        {.Name = "BitBtn5", .Kind = Button, .Parent = p, .Left = kRightRowLeft + 132, .Top = 276, .Width = 101, .Height = 25, .Text = std::string(kCardText), .Font = Arial(13), .Enabled = false, .TabOrder = 10},
     });
     // clang-format on
 }

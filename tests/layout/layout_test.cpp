@@ -185,8 +185,8 @@ TEST(Layout, PlacesAndTextsOfTheMainWindow)
         {"Button1", 440, 352, 233, 33, "O programie"},
         {"CheckBox6", 448, 216, 233, 17, "Pokazuj poprawną odpowiedź"},
         {"CheckBox7", 448, 248, 233, 17, "Zamiana jednostek"},
-        {"BitBtn4", 448, 276, 113, 25, "Powtórka błędów"},
-        {"BitBtn5", 568, 276, 113, 25, "Karta wyniku"},
+        {"BitBtn4", 448, 276, 127, 25, "Powtórka błędów"},
+        {"BitBtn5", 580, 276, 101, 25, "Karta wyniku"},
         {"Label26", 448, 314, 0, 0, "Ustawienia wybrał nauczyciel."},
         {"Label27", 448, 314, 0, 0, "Link z tymi ustawieniami"},
         {"ODP1", 125, 140, 180, 32, ""},
@@ -571,8 +571,13 @@ TEST(Layout, TheRightColumnsRowsCoverNothingAndKeepThePanelsRhythm)
     EXPECT_FALSE(Control(kMainWindow, "Label26").Visible);
     EXPECT_FALSE(Control(kMainWindow, "Label27").Visible);
     EXPECT_EQ(Control(kMainWindow, "Label27").Kind, TKind::Link);
-    // The buttons of one column are as wide as each other.
-    EXPECT_EQ(Control(kMainWindow, "BitBtn4").Width, Control(kMainWindow, "BitBtn5").Width);
+    // The practice and the card side by side fill the column's row, as wide as the boxes above them.
+    const TControl& practice = Control(kMainWindow, "BitBtn4");
+    const TControl& card = Control(kMainWindow, "BitBtn5");
+    const TControl& box = Control(kMainWindow, "CheckBox6");
+    EXPECT_EQ(practice.Left, box.Left);
+    EXPECT_LT(practice.Left + practice.Width, card.Left);
+    EXPECT_EQ(card.Left + card.Width, box.Left + box.Width);
 }
 
 TEST(Layout, AboutWindow)

@@ -122,8 +122,8 @@ TEST_F(WindowTest, ControlsHaveTheirPlacesAndExactTexts)
         {"Button1", {8 + 440, 96 + 352}, {233, 33}, "O programie"},
         {"CheckBox6", {8 + 448, 96 + 216}, {233, 17}, "Pokazuj poprawną odpowiedź"},
         {"CheckBox7", {8 + 448, 96 + 248}, {233, 17}, "Zamiana jednostek"},
-        {"BitBtn4", {8 + 448, 96 + 276}, {113, 25}, "Powtórka błędów"},
-        {"BitBtn5", {8 + 568, 96 + 276}, {113, 25}, "Karta wyniku"},
+        {"BitBtn4", {8 + 448, 96 + 276}, {127, 25}, "Powtórka błędów"},
+        {"BitBtn5", {8 + 580, 96 + 276}, {101, 25}, "Karta wyniku"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
