@@ -75,8 +75,9 @@ assemble "$page" offline "$drawn"
 size=$(stat -c %s "$page")
 echo "Wrote ${page#"$LUMAREK_ROOT"/} ($size bytes, $(gzip -9 -c "$page" | wc -c) compressed)"
 # The page carries the layout table besides the program, to build its window, and
-# the window drawn, to show it at once, and its pictures drawn for a 4K board.
-limit=$((512 * 1024))
+# the window drawn, to show it at once, its pictures drawn for a 4K board (about 28 kB)
+# and the conversion questions' arithmetic (about 32 kB).
+limit=$((544 * 1024))
 if [ "$size" -ge "$limit" ]; then
   echo "The page is $size bytes: more than the $limit it may have" >&2
   exit 1

@@ -508,7 +508,8 @@ var Module = (function () {
       if (control.kind === 'AnswerButton') outer.style.gridColumn = String(columns.indexOf(control.left) + 1);
       main[control.name] = el;
       outers[control.name] = outer;
-      if (el.tagName === 'BUTTON') {
+      // A check box's click reaches the program too, which answers the ones it handles.
+      if (el.tagName === 'BUTTON' || control.kind === 'CheckBox') {
         el.addEventListener('click', function () { clicked(control.name); });
       }
     });

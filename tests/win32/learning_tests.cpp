@@ -189,7 +189,8 @@ TEST_F(Learning, TheAidsStandInTheirPlacesAndJoinTheTabOrderAfterTheKnownFlags)
     // Disabled, the practice button is passed over.
     BringToFront(program.Main());
     ASSERT_EQ(Focus(program), C("SpinEdit1"));
-    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn1"}) {
+    for (const char* name :
+         {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "BitBtn1"}) {
         Key(VK_TAB);
         EXPECT_EQ(Focus(program), C(name)) << name;
     }
@@ -201,8 +202,8 @@ TEST_F(Learning, TheAidsStandInTheirPlacesAndJoinTheTabOrderAfterTheKnownFlags)
     ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
     EXPECT_TRUE(Enabled(C("BitBtn4")));
     ASSERT_EQ(Focus(program), C("SpinEdit1"));
-    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn4",
-                             "BitBtn1", "Button1", "SpinEdit1"}) {
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7",
+                             "BitBtn4", "BitBtn1", "Button1", "SpinEdit1"}) {
         Key(VK_TAB);
         EXPECT_EQ(Focus(program), C(name)) << name;
     }

@@ -26,7 +26,7 @@ using lumarek::testing::TPresetCase;
 namespace {
 
 constexpr const char* kSettings[] = {"SpinEdit1", "CheckBox1", "CheckBox2", "CheckBox3",
-                                     "CheckBox4", "CheckBox5", "CheckBox6"};
+                                     "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"};
 
 std::wstring TempFile(const wchar_t* name)
 {
@@ -57,7 +57,7 @@ std::vector<std::string> Lines(const std::wstring& file)
 
 // What the panel shows, read from its controls.
 void ExpectPanel(const TProgram& program, int count, bool commonOnly, const std::array<bool, 4>& known,
-                 bool showRightAnswer, bool locked)
+                 bool showRightAnswer, bool locked, bool conversion = false)
 {
     const auto c = [&program](const char* name) { return program.Control(name); };
     EXPECT_TRUE(Visible(c("Panel1")));
@@ -68,7 +68,13 @@ void ExpectPanel(const TProgram& program, int count, bool commonOnly, const std:
     EXPECT_EQ(Checked(c("CheckBox4")), known[2]);
     EXPECT_EQ(Checked(c("CheckBox5")), known[3]);
     EXPECT_EQ(Checked(c("CheckBox6")), showRightAnswer);
-    for (const char* name : kSettings) EXPECT_EQ(Enabled(c(name)), !locked) << name;
+    EXPECT_EQ(Checked(c("CheckBox7")), conversion);
+    for (const char* name : kSettings) {
+        // The kinds known do not apply to a conversion round.
+        const std::string_view n = name;
+        const bool knownBox = n >= "CheckBox2" && n <= "CheckBox5";
+        EXPECT_EQ(Enabled(c(name)), !locked && !(knownBox && conversion)) << name;
+    }
     EXPECT_EQ(Visible(c("Label26")), locked);
     EXPECT_EQ(Text(c("Label26")), "Ustawienia wybrał nauczyciel.");
     EXPECT_TRUE(Enabled(c("BitBtn1")));
@@ -83,7 +89,7 @@ TEST_P(PresetArguments, SetThePanelAndNameWhatTheySkip)
     const std::wstring errors = TempFile(L"lumarek-preset-errors.txt");
     {
         TProgram program(TProgram::ProgramFile(), c.Arguments(), errors);
-        ExpectPanel(program, c.count, c.commonOnly, c.known, c.showRightAnswer, c.locked);
+        ExpectPanel(program, c.count, c.commonOnly, c.known, c.showRightAnswer, c.locked, c.conversion);
         EXPECT_FALSE(BoxShown(program)) << "a preset never shows a box";
     }
     const std::vector<std::string> lines = Lines(errors);
@@ -127,6 +133,37 @@ TEST_F(LockedPanel, AWholeRoundIsPlayedAndStopReturnsToTheLockedPanel)
     Press(C("BitBtn2"));
     ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
     ExpectPanel(program, 10, true, {false, true, false, false}, false, true);
+}
+
+class LockedConversion : public PupilTest {
+protected:
+    LockedConversion()
+        : PupilTest({"--pytania=10", "--znam=nazwy,symbole,wykladniki,liczby", "--zamiana", "--zablokuj"})
+    {
+    }
+};
+
+TEST_F(LockedConversion, AWholeRoundOfConversionsIsPlayedAndStopReturnsToTheLockedPanel)
+{
+    ExpectPanel(program, 10, false, {true, true, true, true}, false, true, true);
+    Press(C("BitBtn1"));
+    ASSERT_TRUE(WaitFor([&] { return !PanelShown(); }));
+    EXPECT_FALSE(BoxShown(program)) << "START plays";
+    for (int q = 1; q <= 10; ++q) {
+        SCOPED_TRACE(q);
+        ASSERT_TRUE(lumarek::testing::ReadConversion(Text(C("Label8")))) << Text(C("Label8"));
+        Press(AnswerButton(q == 2 ? (RightButton() == 1 ? 2 : 1) : RightButton()));
+        Settle(program.Main());
+    }
+    TBox summary;
+    ASSERT_TRUE(FindBox(program, summary));
+    EXPECT_EQ(summary.Text.rfind("Zakończono test zamiany jednostek\r\nTwoja skuteczność to: 90 %", 0), 0u)
+        << summary.Text;
+    DismissBox(program, summary, summary.Buttons.size() > 1 ? IDCANCEL : IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !BoxShown(program); }));
+    Press(C("BitBtn2"));
+    ASSERT_TRUE(WaitFor([&] { return PanelShown(); }));
+    ExpectPanel(program, 10, false, {true, true, true, true}, false, true, true);
 }
 
 TEST_F(LockedPanel, TabVisitsOnlyWhatThePupilMayPress)

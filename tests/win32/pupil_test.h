@@ -5,6 +5,7 @@
 // button that answers the question on screen, found from the answer key alone.
 
 #include "answer_key.h"
+#include "conversion_reader.h"
 #include "driver.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,11 @@ protected:
     // and a failure, when none does.
     int RightButton() const
     {
+        if (const auto key = lumarek::testing::ReadConversion(Text(C("Label8")))) {
+            for (int b = 1; b <= 16; ++b) {
+                if (Visible(AnswerButton(b)) && key.Fits(Text(AnswerButton(b)))) return b;
+            }
+        }
         const std::string answer = lumarek::testing::ReadQuestion(Text(C("Label8"))).Answer();
         for (int b = 1; b <= 16 && !answer.empty(); ++b) {
             if (Visible(AnswerButton(b)) && Text(AnswerButton(b)) == answer) return b;

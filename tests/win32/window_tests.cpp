@@ -272,7 +272,7 @@ TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
 {
     // The practice button is disabled until a round leaves mistakes.
     const char* const order[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                 "CheckBox6", "BitBtn1",   "Button1",   "SpinEdit1"};
+                                 "CheckBox6", "CheckBox7", "BitBtn1",   "Button1",   "SpinEdit1"};
     BringToFront(program.Main());
     for (const char* name : order) {
         Key(VK_TAB);
@@ -283,7 +283,8 @@ TEST_F(WindowTest, TabVisitsTheSettingsInTheirOrder)
     // Space ticks the focused check box; Enter presses only the focused button.
     Key(VK_TAB, true);
     Key(VK_TAB, true);
-    Key(VK_TAB, true); // past CheckBox6
+    Key(VK_TAB, true);
+    Key(VK_TAB, true); // past CheckBox7 and CheckBox6
     EXPECT_EQ(Focus(program), C("CheckBox5"));
     Key(VK_SPACE);
     Settle(program.Main());

@@ -142,6 +142,7 @@ int main()
         Int("count", c.count), comma(), Int("commonOnly", c.commonOnly ? 1 : 0), comma();
         std::printf("\"known\":[%d,%d,%d,%d]", c.known[0], c.known[1], c.known[2], c.known[3]), comma();
         Int("showRightAnswer", c.showRightAnswer ? 1 : 0), comma(), Int("locked", c.locked ? 1 : 0), comma();
+        Int("conversion", c.conversion ? 1 : 0), comma();
         Texts("named", c.Named());
     });
     const auto text = [](const char* name, std::string_view value) {

@@ -85,8 +85,9 @@ const kPracticeEnabled = [
   // A finished round enables the result card too, which follows the practice in the Tab order;
   // the teacher's link (the page's only) and START come after them.
   { label: 'a round with one miss, its summary, STOP', play: [...Array(9).fill('right'), 'wrong'], summary: 'OK',
-    enabled: true, tabs: ['BitBtn4', 'BitBtn5', 'Label27'] },
-  { label: 'one skip, STOP mid-round', play: ['skip'], enabled: true, tabs: ['BitBtn4', 'Label27', 'BitBtn1'] },
+    enabled: true, tabs: ['CheckBox7', 'BitBtn4', 'BitBtn5', 'Label27'] },
+  { label: 'one skip, STOP mid-round', play: ['skip'], enabled: true,
+    tabs: ['CheckBox7', 'BitBtn4', 'Label27', 'BitBtn1'] },
   { label: 'one right answer, STOP mid-round', play: ['right'], enabled: false },
 ];
 
@@ -99,7 +100,7 @@ for (const e of kPracticeEnabled) {
     same((await state(page)).panel, true, 'the panel back');
     same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), !e.enabled, 'BitBtn4 disabled');
     if (!e.enabled) return;
-    // Enabled, it takes its place in the Tab order, after CheckBox6; the teacher's link
+    // Enabled, it takes its place in the Tab order, after CheckBox6 and CheckBox7; the teacher's link
     // (the page's only) and START follow.
     await page.focus(sel('CheckBox6'));
     const visits = [];

@@ -9,7 +9,9 @@ import { key, sel, shown, text, state, click, tap, tick, setCount, answer, dialo
 
 const test = browserTests(import.meta.url);
 
-const kSettings = ['SpinEdit1', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6'];
+const kSettings = ['SpinEdit1', 'CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6',
+  'CheckBox7'];
+const kKnownBoxes = ['CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5'];
 const kLocked = 'Ustawienia wybrał nauczyciel.';
 const kLink = 'Link z tymi ustawieniami';
 const kCopied = 'Link skopiowany do schowka.';
@@ -34,7 +36,7 @@ function panel(page) {
     const vis = (n) => (q(n).lumarekOuter || q(n)).checkVisibility();
     return {
       count: q('SpinEdit1').value,
-      checked: [1, 2, 3, 4, 5, 6].map((n) => q('CheckBox' + n).checked),
+      checked: [1, 2, 3, 4, 5, 6, 7].map((n) => q('CheckBox' + n).checked),
       disabled: names.map((n) => q(n).disabled),
       lockShown: vis('Label26'), lockText: q('Label26').textContent,
       linkShown: vis('Label27'), linkText: q('Label27').textContent,
@@ -46,8 +48,11 @@ function panel(page) {
 
 function expectPanel(p, c, what) {
   same(p.count, String(c.count), `${what}: the count`);
-  same(p.checked, [!!c.commonOnly, ...c.known.map((k) => !!k), !!c.showRightAnswer], `${what}: the check boxes`);
-  same(p.disabled, kSettings.map(() => !!c.locked), `${what}: the settings disabled`);
+  same(p.checked, [!!c.commonOnly, ...c.known.map((k) => !!k), !!c.showRightAnswer, !!c.conversion],
+    `${what}: the check boxes`);
+  // The kinds known do not apply to a conversion round.
+  same(p.disabled, kSettings.map((n) => !!c.locked || (!!c.conversion && kKnownBoxes.includes(n))),
+    `${what}: the settings disabled`);
   same([p.lockShown, p.lockText], [!!c.locked, kLocked], `${what}: the lock line`);
   same(p.linkShown, !c.locked, `${what}: the teacher's link`);
   same([p.startEnabled, p.aboutEnabled], [true, true], `${what}: START and "O programie"`);
@@ -117,6 +122,26 @@ test('locked: a whole round played, STOP returns to the locked panel, focus on S
   }
 });
 
+test('locked conversion rounds: every kind known, a whole round played, STOP returns to the locked panel',
+  async (page, ctx) => {
+    const c = { count: 10, commonOnly: 0, known: [1, 1, 1, 1], showRightAnswer: 0, locked: 1, conversion: 1 };
+    const p = await openAt(ctx.browser, pageUrl + '#pytania=10&znam=nazwy,symbole,wykladniki,liczby&zamiana&zablokuj');
+    try {
+      expectPanel(await panel(p), c, 'at start');
+      await click(p, 'BitBtn1');
+      same(await dialog(p), null, 'START plays');
+      for (let q = 1; q <= 10; ++q) await answer(p, q === 2 ? 'wrong' : 'right');
+      const summary = await dialog(p);
+      same(summary && summary.lines.slice(0, 2), ['Zakończono test zamiany jednostek', 'Twoja skuteczność to: 90 %'],
+        'the summary');
+      await press(p, summary.buttons.includes('Anuluj') ? 'Anuluj' : 'OK');
+      await tap(p, 'BitBtn2');
+      expectPanel(await panel(p), c, 'after STOP');
+    } finally {
+      await p.close();
+    }
+  });
+
 // The page's clipboard stands in for the system's: it keeps what is copied.
 async function recordClipboard(page) {
   await page.evaluate(() => {
@@ -159,7 +184,9 @@ test("the teacher's link takes its turn in the Tab order after the right column'
   await page.focus(sel('CheckBox6'));
   await page.keyboard.press('Tab');
   // The practice and the result card's button are disabled before any round.
-  same(await page.evaluate(() => document.activeElement.dataset.name), 'Label27', 'after CheckBox6');
+  same(await page.evaluate(() => document.activeElement.dataset.name), 'CheckBox7', 'after CheckBox6');
+  await page.keyboard.press('Tab');
+  same(await page.evaluate(() => document.activeElement.dataset.name), 'Label27', 'after CheckBox7');
   await page.keyboard.press('Tab');
   same(await page.evaluate(() => document.activeElement.dataset.name), 'BitBtn1', 'after the link');
 });

@@ -118,15 +118,77 @@ export async function setCount(page, value) {
 }
 
 // Answers one question from its text: rightly, wrongly, or skips it.
+// A conversion question ("Uzupełnij: 0,3 km = … m" or "Uzupełnij: 0,3 km = 300 000 …"),
+// read as a pupil reads it: the numbers digit by digit, the prefixes from the answer
+// key, the units from a list of the tests' own. Gives `fits(caption)`, whether the
+// caption fills the gap so that the equation holds, or null for another text.
+const kUnits = ['m', 'g', 's', 'N', 'Pa', 'J', 'W', 'Hz'];
+
+// A number with a decimal comma and groups of three: its significant digits and the
+// power of ten of the last; null for anything else.
+export function readNumber(text) {
+  const m = /^(\d{1,3}(?: \d{3})*)(?:,((?:\d{3} )*\d{1,3}))?$/.exec(text);
+  if (!m || (m[1].length > 1 && m[1][0] === '0') || (m[2] && m[2].endsWith('0'))) return null;
+  const fraction = (m[2] || '').replace(/ /g, '');
+  let digits = m[1].replace(/ /g, '') + fraction;
+  let exponent = -fraction.length;
+  while (digits.endsWith('0')) { digits = digits.slice(0, -1); ++exponent; }
+  digits = digits.replace(/^0+/, '');
+  return digits ? { digits, exponent } : { digits: '', exponent: 0 };
+}
+
+function readUnit(text) {
+  let found = null;
+  for (const unit of kUnits) {
+    if (!text.endsWith(unit)) continue;
+    const symbol = text.slice(0, text.length - unit.length);
+    if (!symbol) { found = { unit, exponent: 0, prefixed: false }; continue; }
+    const row = key.facts.find((f) => f[1] === symbol);
+    if (row) found = { unit, exponent: Number(row[2]), prefixed: true };
+  }
+  return found;
+}
+
+function same10(a, aPower, b, bPower) {
+  return a.digits === b.digits && (!a.digits || a.exponent + aPower === b.exponent + bPower);
+}
+
+export function readConversion(question) {
+  const lead = 'Uzupełnij: ';
+  if (!question.startsWith(lead)) return null;
+  const [left, right, ...rest] = question.slice(lead.length).split(' = ');
+  if (right === undefined || rest.length) return null;
+  const space = left.lastIndexOf(' ');
+  const x = readNumber(left.slice(0, space));
+  const given = readUnit(left.slice(space + 1));
+  if (!x || !given) return null;
+  if (right.startsWith('\u2026 ')) {
+    const asked = readUnit(right.slice(2));
+    if (!asked || asked.unit !== given.unit) return null;
+    return { fits: (c) => { const n = readNumber(c); return !!n && same10(n, asked.exponent, x, given.exponent); } };
+  }
+  if (!right.endsWith(' \u2026')) return null;
+  const y = readNumber(right.slice(0, -2));
+  if (!y) return null;
+  return {
+    fits: (c) => {
+      const u = readUnit(c);
+      return !!u && u.prefixed && u.unit === given.unit && same10(y, u.exponent, x, given.exponent);
+    },
+  };
+}
+
 export async function answer(page, how) {
   const s = await state(page);
   if (how === 'skip') { await tap(page, 'BitBtn3'); return s; }
-  const q = readQuestion(s.question[1]);
+  const conversion = readConversion(s.question[1]);
+  const q = conversion ? { fits: conversion.fits } : readQuestion(s.question[1]);
   if (!q) throw new Error(`not a question: "${s.question[1]}"`);
+  const fits = q.fits || ((caption) => caption === q.answer);
   const shownAnswers = s.answers.filter((a) => a.shown);
   const pick = how === 'right'
-    ? shownAnswers.find((a) => a.caption === q.answer)
-    : shownAnswers.find((a) => a.caption !== q.answer);
+    ? shownAnswers.find((a) => fits(a.caption))
+    : shownAnswers.find((a) => !fits(a.caption));
   if (!pick) throw new Error(`no button for ${how} answer to "${s.question[1]}"`);
   await tap(page, 'ODP' + pick.b);
   return s;

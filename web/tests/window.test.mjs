@@ -17,7 +17,8 @@ const kPlaces = [
   ['Panel1', 8, 96, 689, 409], ['SpinEdit1', 272, 172, 49, 28], ['CheckBox2', 32, 304, 225, 17],
   ['CheckBox4', 32, 368, 417, 17], ['BitBtn1', 32, 448, 409, 33], ['Button1', 448, 448, 233, 33],
   ['Gauge1', 544, 360, 145, 145], ['BitBtn2', 8, 480, 97, 25], ['BitBtn3', 8, 448, 97, 25],
-  ['CheckBox6', 456, 312, 233, 17], ['BitBtn4', 456, 340, 145, 25], ['BitBtn5', 456, 372, 145, 25],
+  ['CheckBox6', 456, 312, 233, 17], ['CheckBox7', 456, 344, 233, 17], ['BitBtn4', 456, 372, 127, 25],
+  ['BitBtn5', 588, 372, 101, 25],
 ];
 
 test('start-up: the settings panel, count 10, nothing ticked, the round hidden', async (page) => {
@@ -27,7 +28,7 @@ test('start-up: the settings panel, count 10, nothing ticked, the round hidden',
   same(s.focus, 'SpinEdit1', 'the focus');
   check(!s.numberShown, 'the question number is hidden');
   check(s.answers.every((a) => !a.shown), 'the answer buttons are hidden');
-  for (let n = 1; n <= 6; ++n) {
+  for (let n = 1; n <= 7; ++n) {
     same(await page.$eval(sel('CheckBox' + n), (el) => el.checked), false, `CheckBox${n}`);
   }
   same(await page.$eval(sel('BitBtn4'), (el) => el.disabled), true, 'the practice before any round');
@@ -99,14 +100,14 @@ test('drawing: the pictures show what lies beneath at their corners', async (pag
 
 test('keyboard: the Tab order, Enter and Space on buttons', async (page, ctx) => {
   const order = [];
-  for (let i = 0; i < 9; ++i) {
+  for (let i = 0; i < 10; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName));
   }
   // The practice's and the certificate's buttons, disabled before any round, are passed
   // over; the teacher's link (the page's only) comes before START.
-  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'Label27', 'BitBtn1',
-    'Button1'], 'the panel\'s order');
+  same(order, ['CheckBox1', 'CheckBox2', 'CheckBox3', 'CheckBox4', 'CheckBox5', 'CheckBox6', 'CheckBox7', 'Label27',
+    'BitBtn1', 'Button1'], 'the panel\'s order');
   // Back to START and press it from the keyboard.
   await page.focus(sel('BitBtn1'));
   await pressKey(page, ctx, 'Enter');
