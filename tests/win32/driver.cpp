@@ -263,6 +263,15 @@ void SendKeystroke(WORD key, WORD modifier)
     if (modifier) add(modifier, true);
     SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // On a busy machine the keys may still wait in the queue of the window in front. A
+    // thread handles a message sent to it before it takes the next key from its queue:
+    // once a second one has been answered, the keys that were waiting have been handled.
+    if (HWND front = GetForegroundWindow()) {
+        for (int round = 0; round < 2; ++round) {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(front, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+        }
+    }
 }
 
 } // namespace
