@@ -3,6 +3,7 @@
 // START, the count field's keys, the About window and a failed printout.
 
 #include "answer_key.h"
+#include "conversion_reader.h"
 #include "driver.h"
 #include "layout.h"
 #include "parity_cases.h"
@@ -72,6 +73,11 @@ protected:
     int RightButton() const
     {
         const std::string question = Text(C("Label8"));
+        if (const auto conversion = lumarek::testing::ReadConversion(question)) {
+            for (int b = 1; b <= 16; ++b) {
+                if (Visible(AnswerButton(b)) && conversion.Fits(Answer(b))) return b;
+            }
+        }
         const auto key = ReadQuestion(question);
         for (int b = 1; key && b <= 16; ++b) {
             if (Visible(AnswerButton(b)) && Answer(b) == key.Answer()) return b;
@@ -681,6 +687,60 @@ TEST_F(WindowTest, HatchIsACrossHatchOverTheButtonFace)
 // A key on the round summary: Enter takes OK, Esc takes Cancel where the
 // certificate is offered and OK where it is not. Only OK on the offer asks for
 // the certificate, which finds no printer here and is reported.
+// Conversion rounds played from what the window shows, with the box ticked by a
+// click: the four kinds known greyed, the summary's boundaries and the certificate's
+// offer as in a prefix round under the conversion summary's own first line, the next
+// round of conversions again; a round cut off by STOP and its miss practised with
+// the captions it had.
+TEST_F(ParityTest, ConversionRoundsEndInTheirSummaryAndTheirMissesArePractised)
+{
+    Tick(7);
+    for (const char* name : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
+        EXPECT_FALSE(Enabled(C(name))) << name;
+    struct TRound {
+        int count, correct, percent;
+        bool certificate;
+    };
+    for (const TRound& r : {TRound{10, 10, 100, true}, TRound{10, 8, 80, false}, TRound{16, 13, 81, true}}) {
+        SCOPED_TRACE(r.percent);
+        ASSERT_NO_FATAL_FAILURE(PlayToSummary(r.count, r.correct));
+        TBox summary;
+        ASSERT_TRUE(FindBox(program, summary));
+        const std::string first =
+            "Zakończono test zamiany jednostek\r\nTwoja skuteczność to: " + std::to_string(r.percent) + " %";
+        EXPECT_EQ(summary.Text.rfind(first, 0), 0u) << summary.Text;
+        EXPECT_EQ(summary.Buttons.size(), r.certificate ? 2u : 1u);
+        DismissBox(program, summary, r.certificate ? IDCANCEL : IDOK);
+        ASSERT_TRUE(WaitFor([&] { return !BoxShown(program); }));
+        EXPECT_TRUE(lumarek::testing::ReadConversion(Text(C("Label8")))) << Text(C("Label8"));
+        Press("BitBtn2");
+        ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    }
+
+    Press("BitBtn1");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    const std::string missed = Text(C("Label8"));
+    std::vector<std::string> captions;
+    for (int b = 1; b <= 16; ++b) captions.push_back(Answer(b));
+    AnswerWrong();
+    Settle(program.Main());
+    AnswerRight();
+    Settle(program.Main());
+    Press("BitBtn2");
+    ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+    ASSERT_TRUE(WaitFor([&] { return Enabled(C("BitBtn4")); }));
+    Press("BitBtn4");
+    ASSERT_TRUE(WaitFor([&] { return !Visible(C("Panel1")); }));
+    EXPECT_EQ(Text(C("Label8")), missed);
+    for (int b = 1; b <= 16; ++b) EXPECT_EQ(Answer(b), captions[static_cast<std::size_t>(b - 1)]) << b;
+    AnswerRight();
+    TBox end;
+    ASSERT_TRUE(FindBox(program, end));
+    EXPECT_EQ(end.Text, "Powtórzono pytań: 1.");
+    DismissBox(program, end, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+}
+
 TEST_F(ParityTest, SummaryKeysAskForTheCertificateOnlyByOk)
 {
     for (const TSummaryKeyCase& c : kSummaryKeyCases) {
