@@ -10,11 +10,9 @@
 # default of a print server of the test's own (tests/support/private_cups.sh).
 # Needs root or password-less sudo (exits 77, skipped, without).
 set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 queue=LumarekWindowsCards
-
 # shellcheck source=tests/win32/windows_print.sh
-source "$here/windows_print.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows_print.sh"
 windows_print_start "$1" "$2" "$queue"
 work=$private_cups_dir
 expected=$work/expected
@@ -75,9 +73,5 @@ for card in "${cards[@]}"; do
 done
 LUMAREK_CARD_WORDS=$(winepath -w "$words" 2>/dev/null)
 export LUMAREK_CARD_WORDS
-windows_print_drive 'CardReadBack.*' | tee "$work/read-back.log"
-if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
-  echo "FAIL: the cards' lines do not stand where they should"
-  exit 1
-fi
+windows_print_read_back 'CardReadBack.*' "the cards' lines do not stand where they should"
 echo "PASS: ${#cards[@]} cards, each as its own job, their lines a line step apart, and no job for a cancelled dialog"

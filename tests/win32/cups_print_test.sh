@@ -8,11 +8,9 @@
 # asked nor changed. Needs root or password-less sudo (exits 77, skipped,
 # without).
 set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 queue=LumarekWindowsCertificates
-
 # shellcheck source=tests/win32/windows_print.sh
-source "$here/windows_print.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows_print.sh"
 windows_print_start "$1" "$2" "$queue"
 work=$private_cups_dir
 windows_print_drive '*PrintsTheCertificate*'
@@ -35,9 +33,5 @@ done
 pdftotext -bbox "$pdf" "$work/words.html"
 LUMAREK_CERTIFICATE_WORDS=$(winepath -w "$work/words.html" 2>/dev/null)
 export LUMAREK_CERTIFICATE_WORDS
-windows_print_drive 'CertificateReadBack.*' | tee "$work/read-back.log"
-if ! grep -q '^\[  PASSED  \] 1 test\.' "$work/read-back.log" || grep -q '^\[  SKIPPED \]' "$work/read-back.log"; then
-  echo "FAIL: the certificate's sizes, places and date were not read back"
-  exit 1
-fi
+windows_print_read_back 'CertificateReadBack.*' "the certificate's sizes, places and date were not read back"
 echo "PASS: one one-page certificate with its six lines in their places and sizes, dated in the short form"

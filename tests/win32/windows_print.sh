@@ -8,7 +8,9 @@
 # as its default (tests/support/private_cups.sh) and tells the driver which program to
 # start (LUMAREK_EXE) and that a printer is set up (LUMAREK_PRINT_TEST).
 # windows_print_drive runs the driver's tests that the GoogleTest filter names, under
-# Wine, with no input.
+# Wine, with no input. windows_print_read_back FILTER FAILURE runs the one test of the
+# driver that FILTER names, which reads back what was printed, and fails with FAILURE
+# unless that test ran and passed.
 # shellcheck shell=bash
 
 # shellcheck source=tests/support/private_cups.sh
@@ -24,3 +26,12 @@ windows_print_start() {
 }
 
 windows_print_drive() { wine "$windows_print_driver" --gtest_filter="$1" </dev/null; }
+
+windows_print_read_back() {
+  local log=$private_cups_dir/read-back.log
+  windows_print_drive "$1" | tee "$log"
+  if ! grep -q '^\[  PASSED  \] 1 test\.' "$log" || grep -q '^\[  SKIPPED \]' "$log"; then
+    echo "FAIL: $2"
+    exit 1
+  fi
+}

@@ -2,13 +2,24 @@
 // ends' shared table and the page's own cases, each with the round START begins.
 // Run by run.mjs in each browser, through browsers.mjs.
 
-
-
 import { browserTests } from './browsers.mjs';
 import { countFieldCases } from './count_field_cases.mjs';
 import { parity, sel, state, dialog, press, click, tap, check, same } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
+
+// `text` pasted into the count field as the browser pastes it: the field's own handler
+// may refuse it; taken, it replaces the selection.
+function paste(page, text) {
+  return page.$eval(sel('SpinEdit1'), (el, t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
+    // WebKit makes no event with the pasted text from a script: it is handed over as a paste hands it.
+    if (!e.dataTransfer) Object.defineProperty(e, 'dataTransfer', { value: data });
+    if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
+  }, text);
+}
 
 for (const cse of countFieldCases) {
   test(`count field: ${cse.label}`, async (page) => {
@@ -19,16 +30,7 @@ for (const cse of countFieldCases) {
       if (k.type) await page.keyboard.type(k.type);
       if (k.press) await page.keyboard.press(k.press);
       if (k.arrow) await page.click(`#app [data-arrow="${k.arrow}"]`);
-      if (k.paste !== undefined) {
-        await page.$eval(sel('SpinEdit1'), (el, t) => {
-          const data = new DataTransfer();
-          data.setData('text/plain', t);
-          const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
-      // WebKit makes no event with the pasted text from a script: it is handed over as a paste hands it.
-      if (!e.dataTransfer) Object.defineProperty(e, 'dataTransfer', { value: data });
-          if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
-        }, k.paste);
-      }
+      if (k.paste !== undefined) await paste(page, k.paste);
     }
     const shownText = await page.$eval(sel('SpinEdit1'), (el) => el.value);
     const refused = Number(await page.$eval(sel('SpinEdit1'), (el) => el.dataset.refused)) - refusedBefore;
@@ -108,14 +110,7 @@ test('shared cases: pastes into the count field', async (page) => {
   const problems = [];
   for (const c of parity.countPastes) {
     await fieldReady(page, c.before, c.start, c.length);
-    await page.$eval(sel('SpinEdit1'), (el, t) => {
-      const data = new DataTransfer();
-      data.setData('text/plain', t);
-      const e = new InputEvent('beforeinput', { inputType: 'insertFromPaste', dataTransfer: data, bubbles: true, cancelable: true });
-      // WebKit makes no event with the pasted text from a script: it is handed over as a paste hands it.
-      if (!e.dataTransfer) Object.defineProperty(e, 'dataTransfer', { value: data });
-      if (el.dispatchEvent(e)) el.setRangeText(t, el.selectionStart, el.selectionEnd, 'end');
-    }, withSeparator(c.pasted, sep));
+    await paste(page, withSeparator(c.pasted, sep));
     const got = await page.$eval(sel('SpinEdit1'), (el) => el.value);
     if (got !== withSeparator(c.shown, sep)) problems.push(`${c.label}: "${got}" not "${c.shown}"`);
     const r = await roundLength(page);
