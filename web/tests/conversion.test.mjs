@@ -40,7 +40,7 @@ test('the box disables the known kinds while it is ticked, and keeps their ticks
   same(await disabled(page, kKnownBoxes), [false, false, false, false], 'unticked');
   // Space on the focused box does what a click does.
   await page.focus(sel('CheckBox7'));
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await settle(page);
   same(await disabled(page, kKnownBoxes), [true, true, true, true], 'ticked by Space');
 });

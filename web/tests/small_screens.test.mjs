@@ -287,7 +287,7 @@ test('a resize in the middle of a round (board, laptop, phone, board again) keep
   }
   await answer(page, 'right');
   same((await state(page)).gauge, 30, 'three right of ten, after the resizes');
-}, { viewport: { width: 1920, height: 1080, hasTouch: true } });
+}, { viewport: { width: 1920, height: 1080, hasTouch: true }, needs: 'a viewport 390 px wide' });
 
 // The texts the page shows, each as the box of its letters on the screen.
 function textBoxes(page) {

@@ -128,6 +128,17 @@ class Page extends EventEmitter {
     return this.run(typeof fn === 'function' ? fn.toString() : `() => (0, eval)(${JSON.stringify(fn)})`, ...args);
   }
 
+  // Waits until the function, run in the page with its arguments, gives a true value.
+  async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, ...args);
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
+      await new Promise((resolve) => { setTimeout(resolve, polling); });
+    }
+  }
+
   $eval(selector, fn, ...args) {
     return this.run(`(s, f, ...a) => {
       const el = document.querySelector(s);

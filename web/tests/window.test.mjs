@@ -254,9 +254,12 @@ test('full screen: the control below the window, last in the Tab order, in and o
   check(await page.evaluate((s) => document.activeElement === document.querySelector(s), kFull), 'Tab from "O programie" to the control');
   await page.click(kFull);
   await page.waitForFunction(() => !!document.fullscreenElement);
+  // The change is told to the page in a frame of its own (WebKit's comes after the state).
+  await settle(page);
   same(await fullText(page), 'Zamknij pełny ekran', 'its caption in full screen');
   await page.click(kFull);
   await page.waitForFunction(() => !document.fullscreenElement);
+  await settle(page);
   same(await fullText(page), 'Pełny ekran', 'its caption once out');
   // Esc in a round, and on a summary: full screen left, the question and the summary kept.
   await click(page, 'BitBtn1');
@@ -298,6 +301,6 @@ test('full screen: no control in one column, at the window\'s own size, or where
   } finally {
     await bare.close();
   }
-});
+}, { needs: 'a viewport 390 px wide' });
 
 test.run();
