@@ -48,7 +48,7 @@ node "$build/layout_json.js" >"$build/layout.json"
 
 mkdir -p "$dist"
 assemble() {
-  python3 web/assemble.py web/page.html web/lumarek.css web/start.js web/lumarek.js "$build/lumarek.js" "$build/lumarek.wasm" \
+  python3 web/assemble.py web/page.html web/lumarek.css web/start.js web/front "$build/lumarek.js" "$build/lumarek.wasm" \
     "$build/layout.json" "$pictures" "$version" "$@"
 }
 # The main window as the program shows it at start, drawn by Chromium with the

@@ -6,7 +6,7 @@
 # start-up, refusal, whole rounds, summaries, STOP and START, the count field, the
 # About window, the certificate printed to PDF and read back, accessibility, fonts,
 # small screens, one file an area (web/tests/*.test.mjs) on Node's own test runner,
-# after ESLint over web/lumarek.js and the tests.
+# after ESLint over the page's scripts (web/start.js, web/front/) and the tests.
 # Installs what it needs itself. Reports in TAP, closing with "# pass N" and "# fail N",
 # and exits non-zero on any failure.
 #
@@ -43,8 +43,8 @@ if [ "${1:-}" = bench ]; then
   exec node bench.mjs "$page"
 fi
 # What ships of the page and its tests, linted with the pinned ESLint before the browsers.
-stage "ESLint $(node_modules/.bin/eslint --version) over web/start.js, web/lumarek.js and web/tests"
-(cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs start.js lumarek.js tests)
+stage "ESLint $(node_modules/.bin/eslint --version) over web/start.js, web/front and web/tests"
+(cd .. && tests/node_modules/.bin/eslint --max-warnings 0 --config tests/eslint.config.mjs start.js front tests)
 # shellcheck disable=SC2016 # the field is dpkg-query's, not the shell's
 webkit=$(dpkg-query -W -f='WebKitGTK ${Version}' libwebkit2gtk-4.1-0 2>/dev/null || true)
 stage "tests in $(chromium --version 2>/dev/null | head -n 1), $(firefox-esr --version 2>/dev/null | head -n 1) and $webkit"

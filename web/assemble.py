@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together: the template, the style, the pictures as data
-addresses, the layout table, the front end and the engine with its WebAssembly
-inlined.
+addresses, the layout table, the front end (its parts joined into one script) and
+the engine with its WebAssembly inlined.
 
-    assemble.py TEMPLATE STYLE START FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT predraw
-    assemble.py TEMPLATE STYLE START FRONTEND ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT offline|hosted DRAWN
+    assemble.py TEMPLATE STYLE START FRONTEND_DIR ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT predraw
+    assemble.py TEMPLATE STYLE START FRONTEND_DIR ENGINE WASM LAYOUT PICTURES_DIR VERSION OUTPUT offline|hosted DRAWN
 
 "predraw" makes the page that draws the main window and starts the program in
 it without a window drawn beforehand, for a browser to hand back its elements
@@ -44,6 +44,48 @@ HOSTED_TAIL = ('<script>\n'
                '</script>\n')
 
 
+# The front end's parts (FRONTEND_DIR, web/front/), one concern each, in the order in
+# which they are joined. Each part runs in a scope of its own, and the parts meet on
+# the one object `front`: common.js comes first, as it puts there what the others take
+# at their top (the program's calls, fonts, places, pictures, the shared elements); the
+# parts that make and arrange the window's pieces come next, each taking from `front`
+# only when called what the others give, so that their order among themselves is the
+# order of reading; program.js comes last, as it builds the window and starts the
+# program as it is joined, with every other part's functions in place. The script gives
+# the page one name, Module, the object that the program's script (Emscripten's) takes.
+FRONTEND_PARTS = (
+    "common.js",    # the shared object, the program's calls, fonts, places, pictures
+    "controls.js",  # the window's controls made from the layout table's rows, the gauge
+    "count.js",     # the count field's keys, pastes and steps through the program's rules
+    "teacher.js",   # the teacher's preset and link
+    "access.js",    # reading and Tab order, headings, paragraphs, announcements, focus
+    "screens.js",   # the window scaled on a board, in one column on a phone, full screen
+    "dialogs.js",   # the message box, the error report and the About window
+    "print.js",     # the certificate and the result card as print pages
+    "window.js",    # the main window built, shown, and changed by the program
+    "program.js",   # the program started, and the window's clicks forwarded to it
+)
+FRONTEND_HEAD = "var Module = (function () {\n'use strict';\nconst front = {};\n"
+FRONTEND_TAIL = "return front.module;\n})();\n"
+
+
+def frontend(folder):
+    """The front end's parts joined into the one script the page runs: each part,
+    which opens with a line saying what it holds, in a function of its own."""
+    found = sorted(f for f in os.listdir(folder) if f.endswith(".js"))
+    if found != sorted(FRONTEND_PARTS):
+        raise SystemExit(f"{folder}: the front end's parts are {', '.join(FRONTEND_PARTS)}, not {', '.join(found)}")
+    out = [FRONTEND_HEAD]
+    for name in FRONTEND_PARTS:
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            text = f.read()
+        if not text.startswith("// "):
+            raise SystemExit(f"{name}: a part opens with a line saying what it holds")
+        out.append("(function () {\n" + text + "})();\n")
+    out.append(FRONTEND_TAIL)
+    return "".join(out)
+
+
 def compact(value):
     """The table without the empty texts and the flags that are off (a shown or
     enabled control's flag stays): the page reads a missing one as off."""
@@ -81,7 +123,7 @@ def main():
     args = sys.argv[1:]
     if len(args) < 11 or args[10] not in ("predraw", "offline", "hosted") or (len(args) == 12) == (args[10] == "predraw"):
         raise SystemExit(__doc__)
-    template, style, start, frontend, engine, wasm, layout, pictures_dir, version, output, mode = args[:11]
+    template, style, start, frontend_dir, engine, wasm, layout, pictures_dir, version, output, mode = args[:11]
     hosted = mode == "hosted"
     predraw = mode == "predraw"
     pictures = {}
@@ -102,7 +144,7 @@ def main():
         pictures = certificate
     with open(template, encoding="utf-8") as f:
         page = f.read()
-    scripts = [open(p, encoding="utf-8").read() for p in (start, frontend, engine)]
+    scripts = [open(start, encoding="utf-8").read(), frontend(frontend_dir), open(engine, encoding="utf-8").read()]
     table = json.load(open(layout, encoding="utf-8"))
     if any("</script" in s.lower() for s in scripts):
         raise SystemExit("a script may not hold </script")

@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-// What the page's script offers the window (web/lumarek.js, the object Module.ui).
+// What the page's script offers the window (web/front/, the object Module.ui).
 // A control's name comes as its text in the table and that text's length in bytes.
 // clang-format off
 EM_JS(void, js_set_text, (const char* name, int nameLength, const char* text), {

@@ -1,6 +1,6 @@
 // Lumarek in the browser: what runs first. The page carries its main window drawn
 // when the page was made; this puts it in its place before the first paint, and
-// runs the front end (lumarek.js), which builds the window anew, working, once
+// runs the front end (web/front/), which builds the window anew, working, once
 // the drawn one is on the screen.
 // Copyright: see the program's licence (GNU GPL, version 3 or later).
 'use strict';
