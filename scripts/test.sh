@@ -35,7 +35,7 @@ lumarek_configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
 # The Windows program's own code is linted by scripts/test-windows.sh, with its headers.
 lumarek_configure_lint build-lint -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
-git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' | lumarek_lint build-lint
+lumarek_lint_sources build build-lint engine layout ui
 
 stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
