@@ -129,12 +129,65 @@ lumarek_lint() {
   shift
   local log
   log=$(mktemp)
-  if ! xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' "$@" >"$log" 2>&1; then
+  if ! xargs -r -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' "$@" >"$log" 2>&1; then
     grep -v 'warnings generated' "$log"
     rm -f "$log"
     return 1
   fi
   rm -f "$log"
+}
+
+# The checks that look at the file clang-tidy was given, not at what it includes: an unused
+# using-declaration is sought in the main file only, and an included source file is found
+# among the main file's own includes.
+LUMAREK_LINT_MAIN_FILE_CHECKS=misc-unused-using-decls,bugprone-suspicious-include
+
+# lumarek_lint_sources BUILD LINT_BUILD FOLDER... [-- clang-tidy options...]: the lint of
+# the committed .cpp files of the FOLDERs (and of the project's headers they include).
+# Most of a file's lint is spent on the library headers it includes (Qt's, the C++
+# library's), so clang-tidy reads each unity batch of BUILD whole, as the build compiles
+# it: the headers once a batch, not once a file. The checks that look at the main file
+# alone then run over each file on its own, with the compile commands of LINT_BUILD
+# (lumarek_configure_lint), wherever they could find something: in the files with a
+# `using` or with an include of a source file. A file that no batch of BUILD holds, or
+# that shares its batch with files from elsewhere, is linted on its own, whole.
+lumarek_lint_sources() {
+  local build=$1 lint_build=$2
+  shift 2
+  local folders=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    folders+=("$1")
+    shift
+  done
+  [ "${1:-}" = -- ] && shift
+  local files=() batches=() alone=() batch included f in_batches
+  mapfile -t files < <(cd "$LUMAREK_ROOT" && git ls-files -- "${folders[@]/%//*.cpp}")
+  local -A ours=() covered=()
+  for f in "${files[@]}"; do ours[$f]=1; done
+  while IFS= read -r batch; do
+    mapfile -t included < <(sed -n 's|^#include "'"$LUMAREK_ROOT"'/\(.*\)"$|\1|p' "$batch")
+    in_batches=1
+    for f in "${included[@]}"; do [ -n "${ours[$f]:-}" ] || in_batches=0; done
+    if [ "${#included[@]}" -gt 0 ] && [ "$in_batches" = 1 ]; then
+      batches+=("$batch")
+      for f in "${included[@]}"; do covered[$f]=1; done
+    fi
+  done < <(sed -n 's|^ *"file": "\(.*/Unity/unity_[^"]*\)",\?$|\1|p' "$build/compile_commands.json" | sort -u)
+  for f in "${files[@]}"; do [ -n "${covered[$f]:-}" ] || alone+=("$f"); done
+  echo "clang-tidy over ${#batches[@]} unity batches of $((${#files[@]} - ${#alone[@]})) files, and ${#alone[@]} files on their own"
+  local rc=0
+  if [ "${#batches[@]}" -gt 0 ]; then
+    printf '%s\n' "${batches[@]}" | lumarek_lint "$build" --checks="-${LUMAREK_LINT_MAIN_FILE_CHECKS//,/,-}" "$@" || rc=1
+  fi
+  if [ "${#alone[@]}" -gt 0 ]; then
+    (cd "$LUMAREK_ROOT" && printf '%s\n' "${alone[@]}" | lumarek_lint "$lint_build" "$@") || rc=1
+  fi
+  if [ "${#covered[@]}" -gt 0 ]; then
+    (cd "$LUMAREK_ROOT" &&
+      { git grep -lE '\busing\b|#[[:space:]]*include[[:space:]]*[<"][^>"]*\.(c|cc|cpp|cxx)[>"]' -- "${!covered[@]}" || true; } |
+      lumarek_lint "$lint_build" --checks="-*,$LUMAREK_LINT_MAIN_FILE_CHECKS" "$@") || rc=1
+  fi
+  return "$rc"
 }
 
 # lumarek_gtest_cases BUILD: says how many GoogleTest cases the last CTest run in BUILD

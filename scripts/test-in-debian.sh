@@ -78,8 +78,12 @@ LUMAREK_STAGE_NAME=$codename
 
 stage "Making a minimal Debian $codename system"
 # git is what a newcomer needs to have the tree at all; the rest is scripts/test.sh's to install.
+# A system thrown away after one run: dpkg need not wait for each file to reach the disk
+# (as on a machine that loses power), and the manual pages' index is not kept up to date
+# (the tests read the project's own pages by their file's name).
 unshare --mount --propagation private -- \
   mmdebstrap --mode=root --variant=apt --include=git,ca-certificates --quiet \
+  --dpkgopt=force-unsafe-io --dpkgopt=path-exclude=/var/lib/man-db/auto-update \
   "$codename" "$root" "${sources[@]}"
 
 stage "Cloning the committed tree"

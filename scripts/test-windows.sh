@@ -83,6 +83,13 @@ wineboot --init </dev/null >/dev/null 2>&1 || {
   echo "FAIL: wineboot could not make a Wine prefix"
   exit 1
 }
+# Every Wine session of the tests starts from a copy of this new prefix, taken while no
+# server holds it (tests/win32/wine_session.sh).
+wineserver -k
+wineserver -w
+cp -a "$WINEPREFIX" "$wine_prefix/template"
+export LUMAREK_WINE_TEMPLATE="$wine_prefix/template"
+wineserver -p </dev/null >/dev/null 2>&1
 
 stage "Configure and build with $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 # One configure of the whole project; CTest then runs whatever tests it defines.
@@ -94,7 +101,7 @@ cmake --build "$build" -j"$jobs"
 stage "Lint of the Windows program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'), for x86_64-w64-mingw32)"
 mapfile -t mingw_tidy < <(lumarek_mingw_tidy_options)
 lumarek_configure_lint build-windows-lint "${windows_options[@]}"
-git ls-files -- 'win32/*.cpp' | lumarek_lint "$LUMAREK_ROOT/build-windows-lint" "${mingw_tidy[@]}"
+lumarek_lint_sources "$build" "$LUMAREK_ROOT/build-windows-lint" win32 -- "${mingw_tidy[@]}"
 
 stage "No program needs a MinGW DLL"
 mingw_dlls='^(libstdc\+\+-6|libgcc_s_seh-1|libwinpthread-1|libgomp-1|libssp-0)\.dll$'

@@ -30,12 +30,16 @@ git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 export QT_QPA_PLATFORM=offscreen
 
 stage "Optimised build with GCC ($(g++ -dumpfullversion)), $(cmake --version | head -n 1)"
-lumarek_configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
+# With line tables, which are all that a failing test's trace reads: full debug information
+# makes the build a fifth longer.
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON)
+lumarek_configure_and_build build "${optimised[@]}"
 
 stage "Lint of the program's own code ($(clang-tidy --version | sed -n 's/.*LLVM version \([^ ]*\).*/clang-tidy \1/p'))"
 # The Windows program's own code is linted by scripts/test-windows.sh, with its headers.
-lumarek_configure_lint build-lint -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DLUMAREK_WERROR=ON
-git ls-files -- 'engine/*.cpp' 'layout/*.cpp' 'ui/*.cpp' | lumarek_lint build-lint
+lumarek_configure_lint build-lint "${optimised[@]}"
+lumarek_lint_sources build build-lint engine layout ui
 
 stage "Tests of the optimised build"
 ctest --test-dir build --output-on-failure --timeout 900 -j"$jobs"
@@ -47,7 +51,8 @@ if [ "$sanitizers" != 1 ]; then
 fi
 
 stage "Build with Clang ($(clang++ -dumpversion)) under the sanitizers"
-lumarek_configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+# Line tables here too: the sanitizers' reports name the file and line of every frame.
+lumarek_configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ \
   -DLUMAREK_SANITIZE=ON -DLUMAREK_BUILD_BENCH=OFF -DLUMAREK_WERROR=ON -DLUMAREK_FUZZ_SECONDS="${LUMAREK_FUZZ_SECONDS:-30}"
 
 stage "Tests under the sanitizers, the fuzz targets ${LUMAREK_FUZZ_SECONDS:-30} s each among them"

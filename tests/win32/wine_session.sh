@@ -10,7 +10,8 @@
 # may start Windows programs with `wine`. The prefix, the home and the X server are removed
 # afterwards.
 # LUMAREK_WINE_DPI (default 96) sets the desktop's dots per inch; LUMAREK_WINE_DESKTOP
-# (default 1024x768) its size.
+# (default 1024x768) its size. LUMAREK_WINE_TEMPLATE, when set, names a Wine prefix that
+# `wineboot --init` has made and that no Wine server holds: the session's prefix is a copy.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/common.sh"
@@ -45,8 +46,15 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No Mono or Gecko to install: nothing here needs them, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot --init </dev/null >"$work/wineboot.log" 2>&1
+if [ -n "${LUMAREK_WINE_TEMPLATE:-}" ]; then
+  # A prefix that wineboot made once for the whole run, copied: the same as a new one, and
+  # no wineboot in every session.
+  cp -a "$LUMAREK_WINE_TEMPLATE/." "$WINEPREFIX/"
+  wineserver -p </dev/null >/dev/null 2>&1
+else
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot --init </dev/null >"$work/wineboot.log" 2>&1
+fi
 
 # Debian's Wine does not load its own fonts by itself.
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"

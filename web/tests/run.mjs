@@ -6,13 +6,15 @@
 //   node run.mjs PAGE ANSWER_KEY_JSON [SHOTS_DIR]
 //
 // Runs every *.test.mjs here on Node's own test runner, each browser in a process of its
-// own, side by side (one file after another in each), and reports in TAP: each browser's
+// own, side by side (in each, two files at a time, each file with a browser of its own: a
+// test spends much of its time waiting for its page), and reports in TAP: each browser's
 // report whole once it has finished, then the sums, closing with "# pass N" and "# fail N";
 // exits non-zero on a failure, or when no test passed. With SHOTS_DIR, screenshots.mjs
 // saves pictures there.
 //
 // LUMAREK_WEB_BROWSERS: "chromium,firefox,webkit" (the default) or some of them.
 // LUMAREK_WEB_ONLY: runs only the tests whose "browser: name" contains it.
+// LUMAREK_WEB_FILES_AT_ONCE: how many files each browser runs at a time (2 unless set).
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -70,7 +72,8 @@ if (browsers.length > 1) {
 // A run fails on any failure, and when no test passed at all.
 let passed = 0;
 let failed = false;
-const stream = run({ files, concurrency: 1 });
+const atOnce = Number.parseInt(process.env.LUMAREK_WEB_FILES_AT_ONCE || '2', 10);
+const stream = run({ files, concurrency: atOnce > 0 ? atOnce : 1 });
 stream.on('test:pass', (t) => { if (t.details?.type !== 'suite') ++passed; });
 stream.on('test:fail', () => { failed = true; });
 // Until the runner says it has finished, the run counts as failed.
