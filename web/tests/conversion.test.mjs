@@ -114,7 +114,11 @@ test('the hand-worked conversion questions are shown as written, each caption wh
         for (let b = 1; b <= 16; ++b) {
           const el = q('ODP' + b);
           if (el.lumarekOuter.checkVisibility()) {
-            buttons.push({ b, caption: el.textContent, cut: el.scrollWidth > el.clientWidth + 1 });
+            // Cut off, or a number broken over two lines.
+            const range = document.createRange();
+            range.selectNodeContents(el);
+            const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+            buttons.push({ b, caption: el.textContent, cut: el.scrollWidth > el.clientWidth + 1 || lines > 1 });
           }
         }
         return {
