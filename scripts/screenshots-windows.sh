@@ -2,7 +2,8 @@
 # Takes PNG screenshots of the Windows program under Wine, for a person to look
 # at (Wine is not Windows: these are not for pixel comparison): the settings
 # panel, a round in progress, the right answer marked after a skip, a practice
-# of the mistakes, and the About window.
+# of the mistakes, the About window, and "Zamiana jednostek" ticked with a
+# conversion question of each form.
 #
 # Usage: scripts/screenshots-windows.sh [output directory]   (default: build-windows-release/screenshots)
 set -euo pipefail
@@ -33,9 +34,10 @@ shoot() {
   import -window root -crop 740x560+230+100 "$out/windows-settings.png"
   echo "Wrote $out/windows-settings.png"
   # The focus starts in the count field: six Tabs lead to "Pokazuj poprawną
-  # odpowiedź", which Space ticks, and the seventh to START.
+  # odpowiedź", which Space ticks, the seventh to "Zamiana jednostek" and the
+  # eighth to START.
   for _ in 1 2 3 4 5 6; do xdotool key Tab; done
-  xdotool key space Tab space
+  xdotool key space Tab Tab space
   sleep 1.5
   import -window root -crop 740x560+230+100 "$out/windows-round.png"
   echo "Wrote $out/windows-round.png"
@@ -44,10 +46,10 @@ shoot() {
   sleep 1
   import -window root -crop 740x560+230+100 "$out/windows-marked.png"
   echo "Wrote $out/windows-marked.png"
-  # STOP, then "Powtórka błędów" (the seventh Tab, now that there is a mistake).
+  # STOP, then "Powtórka błędów" (the eighth Tab, now that there is a mistake).
   xdotool key shift+Tab space
   sleep 1
-  for _ in 1 2 3 4 5 6 7; do xdotool key Tab; done
+  for _ in 1 2 3 4 5 6 7 8; do xdotool key Tab; done
   xdotool key space
   sleep 1.5
   import -window root -crop 740x560+230+100 "$out/windows-practice.png"
@@ -60,11 +62,30 @@ shoot() {
   # STOP, then "O programie".
   xdotool key shift+Tab space
   sleep 1
-  for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Tab; done
+  for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key Tab; done
   xdotool key space
   sleep 1.5
   import -window root -crop 740x560+230+100 "$out/windows-about.png"
   echo "Wrote $out/windows-about.png"
+  # OK closes About, the focus back on "O programie"; "Zamiana jednostek" (the
+  # eighth Tab from there) ticked: the four known boxes greyed.
+  xdotool key space
+  sleep 1
+  for _ in 1 2 3 4 5 6 7 8; do xdotool key Tab; done
+  xdotool key space
+  sleep 1
+  import -window root -crop 740x560+230+100 "$out/windows-conversion-settings.png"
+  echo "Wrote $out/windows-conversion-settings.png"
+  # START (past the practice button): a conversion question; DALEJ marks its
+  # right answer ("Pokazuj poprawną odpowiedź" is still ticked).
+  xdotool key Tab Tab space
+  sleep 1.5
+  import -window root -crop 740x560+230+100 "$out/windows-conversion-question.png"
+  echo "Wrote $out/windows-conversion-question.png"
+  xdotool key Tab Tab space
+  sleep 1
+  import -window root -crop 740x560+230+100 "$out/windows-conversion-marked.png"
+  echo "Wrote $out/windows-conversion-marked.png"
 }
 export -f shoot
 bash "$LUMAREK_ROOT/tests/win32/wine_session.sh" bash -c 'shoot "$0" "$1"' "$build/win32/lumarek.exe" "$out"

@@ -7,7 +7,9 @@
 #   fonts   only the DejaVu and Liberation fonts
 #   laptop  a 1024 x 600 screen, whole, where the window must move to fit
 # and, in the light colours, the right answer marked after a skip and a practice
-# of the round's mistakes (light-marked, light-practice, light-practice-marked).
+# of the round's mistakes (light-marked, light-practice, light-practice-marked),
+# and "Zamiana jednostek" ticked with a conversion question at scale 1 and 2
+# (conversion-1-settings, conversion-1-round, conversion-2-…).
 #
 # Usage: scripts/screenshots.sh [output directory]   (default: build/screenshots)
 # With LUMAREK_PROGRAM set, that program is shot instead of building one.
@@ -122,6 +124,25 @@ shoot_learning() {
   stop
 }
 
+# shoot_conversion SCALE: "Zamiana jednostek" ticked, then a conversion question.
+shoot_conversion() {
+  local scale=$1
+  lumarek_start_x_server "$x_server" 1920x1200
+  env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" </dev/null &
+  program_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumarek$' | head -n 1)
+  sleep 1
+  click "$window" CheckBox7 "$scale"
+  import -window "$window" "$out/conversion-$scale-settings.png"
+  echo "Wrote $out/conversion-$scale-settings.png"
+  click "$window" BitBtn1 "$scale"
+  sleep 0.3
+  import -window "$window" "$out/conversion-$scale-round.png"
+  echo "Wrote $out/conversion-$scale-round.png"
+  stop
+}
+
 shoot_variant light 1920x1200 1
 shoot_variant scale-1.5 1920x1200 1.5
 shoot_variant scale-2 1920x1200 2
@@ -129,3 +150,5 @@ shoot_variant dark 1920x1200 1 QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark
 shoot_variant fonts 1920x1200 1 FONTCONFIG_FILE="$fonts_conf"
 shoot_variant laptop 1024x600 1
 shoot_learning
+shoot_conversion 1
+shoot_conversion 2

@@ -31,7 +31,7 @@ page="$LUMAREK_ROOT/dist/lumarek-$version.html"
 
 # The tests' answer key, as the desktop's tests have it, for the page's tests.
 key="$LUMAREK_ROOT/build-web/answer_key.json"
-g++ -std=c++20 -Wall -Wextra -Werror -I tests/support web/tests/answer_key_json.cpp -o build-web/answer_key_json
+g++ -std=c++20 -Wall -Wextra -Werror -I tests/support -I engine web/tests/answer_key_json.cpp -o build-web/answer_key_json
 build-web/answer_key_json >"$key"
 
 LUMAREK_STAGE_NAME=web

@@ -27,6 +27,7 @@ using lumarek::testing::kCardSpacings;
 using lumarek::testing::kCardStepTolerance;
 using lumarek::testing::LineTop;
 using lumarek::testing::PdfPages;
+using lumarek::testing::ReadConversion;
 using lumarek::testing::ReadQuestion;
 using lumarek::testing::TCardRound;
 using lumarek::testing::TCardSpacing;
@@ -36,6 +37,8 @@ namespace {
 
 // The printer list of the print dialog (cmb4 of the dialog's template).
 constexpr int kPrinterList = 0x473;
+// The range line of a conversion round's card.
+constexpr std::string_view kConversionRange = "Zakres: Zamiana jednostek z przedrostkami";
 
 class Card : public PupilTest {
 protected:
@@ -56,13 +59,15 @@ protected:
         if (Checked(check) != on) Press(check);
     }
 
-    // The round's settings, START, its acts; the summary closed without a
-    // printout; then STOP. What was missed, as the window showed it.
-    std::vector<TSeenMistake> PlayAndStop(const TCardRound& r)
+    // The round's settings ("Zamiana jednostek" too), START, its acts; the
+    // summary closed without a printout; then STOP. What was missed, as the
+    // window showed it.
+    std::vector<TSeenMistake> PlayAndStop(const TCardRound& r, bool conversion = false)
     {
         Retype(Wide(std::to_string(r.questions)));
         Tick(1, r.commonOnly);
         for (int k = 0; k < 4; ++k) Tick(k + 2, r.known[static_cast<std::size_t>(k)]);
+        Tick(7, conversion);
         Press("BitBtn1");
         EXPECT_TRUE(WaitFor([&] { return !PanelShown(); }));
         std::vector<TSeenMistake> seen;
@@ -70,7 +75,9 @@ protected:
         for (const char act : r.acts) {
             ++number;
             const std::string question = Text(C("Label8"));
-            const std::string right = ReadQuestion(question).Answer();
+            EXPECT_EQ(static_cast<bool>(ReadConversion(question)), conversion) << question;
+            // A conversion's right answer as its button shows it.
+            const std::string right = conversion ? Text(AnswerButton(RightButton())) : ReadQuestion(question).Answer();
             if (act == 'R') {
                 Press(AnswerButton(RightButton()));
             } else if (act == 'W') {
@@ -172,6 +179,32 @@ TEST_F(Card, EachRoundOfTheTablePrintsItsCardOnThePrinterChosenAndCancelPrintsNo
     }
 }
 
+// Run by cups_card_test.sh with the table's rounds: a round of conversions played
+// as the table's mixed round is, its card written down as
+// LUMAREK_CARD_EXPECTED\card-conversion.txt. The card names the round a
+// conversion round and shows its questions, the pupil's answers and the right
+// ones as the buttons showed them.
+TEST_F(Card, AConversionRoundPrintsItsQuestionsAndTheAnswersAsShown)
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (!GetEnvironmentVariableW(L"LUMAREK_CARD_EXPECTED", folder, MAX_PATH)) GTEST_SKIP() << "no printer set up";
+    wchar_t date[128] = {};
+    GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, 128, nullptr);
+    TCardRound r = kCardRounds[2];
+    ASSERT_EQ(r.acts, "RSRWRRRSRRW");
+    r.label = "conversions, mixed";
+    r.known = {false, false, false, false};
+    r.range = kConversionRange;
+    const auto seen = PlayAndStop(r, true);
+    ASSERT_EQ(seen.size(), 4u);
+    const TBox dialog = PrintDialog();
+    DismissBox(program, dialog, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !BoxShown(program); }, 60)) << "a report after printing";
+    std::ofstream out(std::filesystem::path(std::wstring(folder) + L"\\card-conversion.txt"), std::ios::binary);
+    out << r.pages << '\n';
+    for (const std::string& line : ExpectedCardLines(r, seen, Utf8(date))) out << line << '\n';
+}
+
 // Run by cups_card_test.sh once the cards have been printed: the words of each
 // card's PDF with their boxes (pdftotext -bbox) in LUMAREK_CARD_WORDS\card-N.html.
 // On paper each first line stands a line step below the one above.
@@ -195,7 +228,7 @@ TEST(CardReadBack, TheFirstLinesStandALineStepApart)
                 << s.line << " below " << s.previous;
         }
     }
-    EXPECT_EQ(cards, static_cast<int>(std::size(kCardRounds)));
+    EXPECT_EQ(cards, static_cast<int>(std::size(kCardRounds)) + 1) << "the table's cards and the conversion round's";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 # The result cards of the table's rounds printed by the Windows program through
 # Wine's printing to a CUPS PDF queue, and read back with pdftotext.
 #   cups_card_test.sh DRIVER.exe LUMAREK.exe
-# The driver plays each round, cancels the print dialog once and then prints,
-# and writes down what each card must say (its page count, then its lines);
+# The driver plays each round (and one of conversions), cancels the print
+# dialog once and then prints, and writes down what each card must say (its page count, then its lines);
 # every card must arrive as one PDF with those pages and that text, and the
 # cancelled dialogs must print nothing. The words' boxes of each card then go
 # back to the driver, which measures where the lines stand. The queue is the
@@ -21,7 +21,7 @@ mkdir -p "$expected" "$words"
 
 LUMAREK_CARD_EXPECTED=$(winepath -w "$expected" 2>/dev/null)
 export LUMAREK_CARD_EXPECTED LUMAREK_CARD_QUEUE=$queue
-windows_print_drive 'Card.EachRoundOfTheTable*'
+windows_print_drive 'Card.EachRoundOfTheTable*:Card.AConversionRound*'
 
 mapfile -t cards < <(find "$expected" -name 'card-*.txt' | sort)
 [ "${#cards[@]}" -gt 0 ] || {

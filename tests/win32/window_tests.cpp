@@ -3,8 +3,10 @@
 // START, the count field's keys, the About window and a failed printout.
 
 #include "answer_key.h"
+#include "conversion_cases.h"
 #include "conversion_reader.h"
 #include "driver.h"
+#include "formatka2_Unit.h"
 #include "layout.h"
 #include "parity_cases.h"
 #include "pictures.h"
@@ -739,6 +741,112 @@ TEST_F(ParityTest, ConversionRoundsEndInTheirSummaryAndTheirMissesArePractised)
     EXPECT_EQ(end.Text, "Powtórzono pytań: 1.");
     DismissBox(program, end, IDOK);
     ASSERT_TRUE(WaitFor([&] { return Visible(C("Panel1")); }));
+}
+
+// The hand-worked conversion questions shown by the program's own window, made
+// here in the driver from the program's code (its pictures aside): the question
+// and the captions set as a round sets them, each caption whole on its button,
+// the question inside the window, and the one caption that makes the question
+// true on the right row's button.
+TEST(HandWorkedConversions, AreShownAsWrittenAndOnlyTheRightCaptionFits)
+{
+    class TSteppingClock final : public lumarek::IClock {
+    public:
+        std::uint32_t MillisecondsSinceMidnight() override { return now_ += 7; }
+
+    private:
+        std::uint32_t now_ = 40'000'000;
+    };
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+    lumarek::win32::TFormatka2::RegisterClasses(GetModuleHandleW(nullptr));
+    // The window's end posts the end of its message loop: the driver's queue is left empty.
+    struct TQueueEmptied {
+        TQueueEmptied() = default;
+        TQueueEmptied(const TQueueEmptied&) = delete;
+        TQueueEmptied& operator=(const TQueueEmptied&) = delete;
+        ~TQueueEmptied()
+        {
+            MSG message{};
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            }
+        }
+    } emptied;
+    lumarek::TQuizRandom random;
+    TSteppingClock clock;
+    lumarek::win32::TFormatka2 window(GetModuleHandleW(nullptr), random, clock);
+    window.Show();
+    // A text's width in the font a control draws with.
+    const auto width = [](HWND control, const std::string& text) {
+        HDC dc = GetDC(control);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const std::wstring wide = Wide(text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        return static_cast<int>(extent.cx);
+    };
+    const auto control = [&](const std::string& name) {
+        const int id = lumarek::win32::ControlId(lumarek::layout::kMainWindow, name);
+        struct TFind {
+            int id;
+            HWND found;
+        } find{id, nullptr};
+        EnumChildWindows(
+            window.Handle(),
+            [](HWND child, LPARAM data) {
+                auto& f = *reinterpret_cast<TFind*>(data);
+                if (GetDlgCtrlID(child) != f.id) return TRUE;
+                f.found = child;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&find));
+        return find.found;
+    };
+    // "Zamiana jednostek" ticked as a click ticks it, then START.
+    SendMessageW(control("CheckBox7"), BM_SETCHECK, BST_CHECKED, 0);
+    window.Table().Click("CheckBox7");
+    window.Table().Click("BitBtn1");
+    ASSERT_FALSE(Visible(control("Panel1")));
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    HWND question = control("Label8");
+    for (const lumarek::testing::TConversionCase& c : lumarek::testing::ConversionCases()) {
+        SCOPED_TRACE(c.name);
+        lumarek::TTableWindow& table = window.Table();
+        table.SetQuestionText(c.text);
+        for (std::size_t k = 0; k < c.captions.size(); ++k) {
+            const int b = static_cast<int>(k) + 1;
+            table.SetAnswerCaption(b, c.captions[k]);
+            table.SetAnswerVisible(b, true);
+        }
+        for (int b = static_cast<int>(c.captions.size()) + 1; b <= 16; ++b) table.SetAnswerVisible(b, false);
+        EXPECT_EQ(Text(question), c.text);
+        // The label holds its whole text; its light partner lies 2 px right of it.
+        RECT place{};
+        GetWindowRect(question, &place);
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_GE(place.right - place.left, width(question, c.text)) << "the question is cut";
+        EXPECT_LE(place.right + 2, client.right) << "the question runs out of the window";
+        const lumarek::testing::TConversionKey key = lumarek::testing::ReadConversion(Text(question));
+        ASSERT_TRUE(key);
+        std::set<int> fitting;
+        for (int b = 1; b <= 16; ++b) {
+            HWND button = control("ODP" + std::to_string(b));
+            if (!Visible(button)) continue;
+            const std::string caption = Text(button);
+            EXPECT_EQ(caption, c.captions[static_cast<std::size_t>(b - 1)]) << b;
+            RECT inside{};
+            GetClientRect(button, &inside);
+            // Inside the button's two-pixel frame on either side.
+            EXPECT_LE(width(button, caption), inside.right - 4) << caption;
+            if (key.Fits(caption)) fitting.insert(b);
+        }
+        EXPECT_EQ(fitting, std::set<int>{c.correctRow});
+    }
 }
 
 TEST_F(ParityTest, SummaryKeysAskForTheCertificateOnlyByOk)

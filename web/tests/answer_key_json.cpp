@@ -1,12 +1,14 @@
 // Writes the tests' answer key (tests/support/answer_key.h), the front ends'
 // tables of cases (tests/support/parity_cases.h), the teacher's presets
-// (tests/support/preset_cases.h) and the result card's rounds
-// (tests/support/card_rounds.h) as JSON, so that the page's tests
+// (tests/support/preset_cases.h), the result card's rounds
+// (tests/support/card_rounds.h) and the hand-worked conversion questions
+// (tests/support/conversion_cases.h) as JSON, so that the page's tests
 // read a question with the very key the desktop's tests use and run the very
 // cases the desktop's windows run.
 
 #include "answer_key.h"
 #include "card_rounds.h"
+#include "conversion_cases.h"
 #include "parity_cases.h"
 #include "preset_cases.h"
 
@@ -158,6 +160,17 @@ int main()
         text("range", r.range), comma(), Int("offersCertificate", r.offersCertificate ? 1 : 0), comma();
         Int("pages", r.pages);
     });
+    // The hand-worked conversion questions: what the window shows of each.
+    std::printf(",\"conversions\":[");
+    first = true;
+    for (const TConversionCase& c : ConversionCases()) {
+        std::printf(first ? "{" : ",{");
+        first = false;
+        Field("name", c.name), comma(), Field("text", c.text), comma(), Int("correctRow", c.correctRow), comma();
+        Texts("captions", c.captions);
+        std::putchar('}');
+    }
+    std::putchar(']');
     std::printf("}\n");
     return 0;
 }

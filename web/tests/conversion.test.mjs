@@ -1,12 +1,13 @@
 // Conversion rounds on the page: the box "Zamiana jednostek" and the four boxes it
 // disables, whole rounds played from what the page shows (every kind known, the
 // summary's boundaries, the practice of a miss with its captions), every caption whole
-// on its button, and the box in the phone's one column.
+// on its button, the hand-worked questions of the desktop's tests shown as written, and
+// the box in the phone's one column.
 // Run by run.mjs in each browser, through browsers.mjs.
 
 import { browserTests } from './browsers.mjs';
 import {
-  answer, check, click, dialog, press, readConversion, same, sel, setCount, settle, state, tap, tick,
+  answer, check, click, dialog, key, press, readConversion, same, sel, setCount, settle, state, tap, tick,
 } from './pupil.mjs';
 
 const test = browserTests(import.meta.url);
@@ -91,6 +92,53 @@ test('a missed conversion question is practised with the captions it had', async
   const d = await dialog(page);
   same(d && d.lines, ['Powtórzono pytań: 1.'], 'the end of the practice');
 });
+
+// The texts set as the program sets them, through the page's side of the window, all
+// the table's questions in one call to the page.
+test('the hand-worked conversion questions are shown as written, each caption whole on its button',
+  async (page) => {
+    await tick(page, [7]);
+    await click(page, 'BitBtn1');
+    const shown = await page.evaluate((cases) => {
+      const ui = window.Module.ui;
+      const q = (n) => document.querySelector(`#app [data-name="${n}"]`);
+      const app = document.getElementById('app').getBoundingClientRect();
+      return cases.map((c) => {
+        ui.setText('Label7', c.text);
+        ui.setText('Label8', c.text);
+        for (let b = 1; b <= 16; ++b) {
+          if (b <= c.captions.length) ui.setText('ODP' + b, c.captions[b - 1]);
+          ui.setVisible('ODP' + b, b <= c.captions.length);
+        }
+        const buttons = [];
+        for (let b = 1; b <= 16; ++b) {
+          const el = q('ODP' + b);
+          if (el.lumarekOuter.checkVisibility()) {
+            // Cut off, or a number broken over two lines.
+            const range = document.createRange();
+            range.selectNodeContents(el);
+            const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+            buttons.push({ b, caption: el.textContent, cut: el.scrollWidth > el.clientWidth + 1 || lines > 1 });
+          }
+        }
+        return {
+          question: [q('Label7').textContent, q('Label8').textContent], buttons,
+          questionInside: q('Label8').getBoundingClientRect().right <= app.right + 0.5,
+        };
+      });
+    }, key.conversions);
+    key.conversions.forEach((c, i) => {
+      const s = shown[i];
+      same(s.question, [c.text, c.text], `${c.name}: the question`);
+      same(s.buttons.map((a) => a.caption), c.captions, `${c.name}: the captions`);
+      same([s.buttons.filter((a) => a.cut).map((a) => a.caption), s.questionInside], [[], true],
+        `${c.name}: whole on the page`);
+      const conversion = readConversion(s.question[1]);
+      check(conversion, `${c.name}: read back`);
+      same(s.buttons.filter((a) => conversion.fits(a.caption)).map((a) => a.b), [c.correctRow],
+        `${c.name}: the one caption that fits`);
+    });
+  });
 
 test('390 × 844: the box in the one column, between the right answer and the practice', async (page) => {
   const tops = await page.evaluate(() => ['CheckBox6', 'CheckBox7', 'BitBtn4'].map((n) =>
