@@ -15,7 +15,9 @@
 # folder is deleted, the script makes sure nothing is mounted below it.
 #
 # Environment: LUMAREK_DEBIAN_MIRROR and LUMAREK_DEBIAN_SECURITY override the archive;
-# LUMAREK_DEBIAN_KEEP=1 keeps the system's folder for a look afterwards.
+# LUMAREK_DEBIAN_KEEP=1 keeps the system's folder for a look afterwards; LUMAREK_NICE goes
+# on to scripts/test.sh there (the system is made and its packages fetched at the usual
+# priority).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -28,7 +30,7 @@ if [ -z "$codename" ] || [ $# -ne 1 ]; then
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo -n --preserve-env=LUMAREK_DEBIAN_MIRROR,LUMAREK_DEBIAN_SECURITY,LUMAREK_DEBIAN_KEEP \
+  exec sudo -n --preserve-env=LUMAREK_DEBIAN_MIRROR,LUMAREK_DEBIAN_SECURITY,LUMAREK_DEBIAN_KEEP,LUMAREK_NICE \
     bash "$here/test-in-debian.sh" "$codename"
 fi
 
@@ -110,7 +112,7 @@ stage "Running scripts/test.sh"
 # any other service of this machine can be reached, not even through the abstract socket
 # names that every process sharing a network sees alike.
 rc=0
-in_system --unshare-net bash scripts/test.sh || rc=$?
+in_system --unshare-net --setenv LUMAREK_NICE "${LUMAREK_NICE:-}" bash scripts/test.sh || rc=$?
 if [ "$rc" -ne 0 ]; then
   stage "scripts/test.sh failed in Debian $codename (exit code $rc)"
   exit "$rc"

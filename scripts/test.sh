@@ -8,6 +8,8 @@
 # LUMAREK_FUZZ_SECONDS seconds (30 unless set), side by side with its other tests.
 #
 # LUMAREK_TEST_SANITIZERS=0 leaves out the sanitizer pass (scripts/test-in-debian.sh does).
+# LUMAREK_NICE=N runs everything after the packages' install at that lower priority (.ci/run
+# does, so that its parts that drive windows and browsers come first).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -21,6 +23,7 @@ else
   lumarek_install_deps
 fi
 cd "$LUMAREK_ROOT"
+if [ -n "${LUMAREK_NICE:-}" ]; then renice -n "$LUMAREK_NICE" -p $$ >/dev/null; fi
 
 jobs=$(nproc)
 
