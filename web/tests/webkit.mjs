@@ -318,8 +318,12 @@ export async function launchWebKit(profile, env) {
       HOME: profile, XDG_CONFIG_HOME: path.join(profile, 'config'), XDG_CACHE_HOME: path.join(profile, 'cache'),
       XDG_DATA_HOME: path.join(profile, 'data'), XDG_RUNTIME_DIR: profile,
     };
-    b.miniBrowser = start(kMiniBrowser, ['--automation'],
-      { ...env, ...home, DISPLAY: ':' + display, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` });
+    // The page drawn by Skia on the processor: a virtual X server has no graphics card, and
+    // drawing through its software OpenGL took twice the processor time.
+    b.miniBrowser = start(kMiniBrowser, ['--automation'], {
+      ...env, ...home, DISPLAY: ':' + display, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}`,
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+    });
     const port = await freePort();
     b.webDriver = start('WebKitWebDriver', [`--port=${port}`, `--target=127.0.0.1:${inspector}`], env);
     // The browser or its driver gone, the rest goes too.
