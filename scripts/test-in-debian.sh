@@ -16,8 +16,8 @@
 #
 # Environment: LUMAREK_DEBIAN_MIRROR and LUMAREK_DEBIAN_SECURITY override the archive;
 # LUMAREK_DEBIAN_KEEP=1 keeps the system's folder for a look afterwards; LUMAREK_NICE goes
-# on to scripts/test.sh there (the system is made and its packages fetched at the usual
-# priority).
+# on to scripts/test.sh there (the system is made and its packages fetched at this
+# script's own priority).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/common.sh

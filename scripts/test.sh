@@ -8,10 +8,13 @@
 # LUMAREK_FUZZ_SECONDS seconds (30 unless set), side by side with its other tests.
 #
 # LUMAREK_TEST_SANITIZERS=0 leaves out the sanitizer pass (scripts/test-in-debian.sh does).
-# LUMAREK_NICE=N runs everything after the packages' install at that lower priority (.ci/run
-# does, so that its parts that drive windows and browsers come first).
+# LUMAREK_NICE=N runs it all at that niceness (.ci/run runs it at 10, so that its parts that
+# drive windows and browsers come first).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ -n "${LUMAREK_NICE:-}" ] && [ "$(nice)" != "$LUMAREK_NICE" ]; then
+  exec nice -n "$((LUMAREK_NICE - $(nice)))" bash "$here/test.sh" "$@"
+fi
 # shellcheck source=scripts/common.sh
 source "$here/common.sh"
 
@@ -23,7 +26,6 @@ else
   lumarek_install_deps
 fi
 cd "$LUMAREK_ROOT"
-if [ -n "${LUMAREK_NICE:-}" ]; then renice -n "$LUMAREK_NICE" -p $$ >/dev/null; fi
 
 jobs=$(nproc)
 
