@@ -1,5 +1,6 @@
 # lumarek_gtest_suites(TARGET [TEST_PREFIX prefix] [WORKING_DIRECTORY dir]
-#                      [DISCOVERY_TIMEOUT seconds] [DISCOVERY_MODE POST_BUILD|PRE_TEST]
+#                      [DISCOVERY_TIMEOUT seconds (60, or 600 under an emulator)]
+#                      [DISCOVERY_MODE POST_BUILD|PRE_TEST]
 #                      [PROPERTIES name value...])
 #
 # Registers a GoogleTest program with CTest as one test per test suite (named
@@ -18,13 +19,19 @@ function(lumarek_gtest_suites target)
   if(NOT arg_WORKING_DIRECTORY)
     set(arg_WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
-  if(NOT arg_DISCOVERY_TIMEOUT)
-    set(arg_DISCOVERY_TIMEOUT 60)
-  endif()
   if(NOT arg_DISCOVERY_MODE)
     set(arg_DISCOVERY_MODE POST_BUILD)
   endif()
   get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+  if(NOT arg_DISCOVERY_TIMEOUT)
+    # Under an emulator the listing waits for it to start (Wine and its server), which on
+    # a machine busy with other builds and browsers can take minutes.
+    if(emulator)
+      set(arg_DISCOVERY_TIMEOUT 600)
+    else()
+      set(arg_DISCOVERY_TIMEOUT 60)
+    endif()
+  endif()
   set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   set(list_command

@@ -8,12 +8,17 @@
 # LUMAREK_FUZZ_SECONDS seconds (30 unless set), side by side with its other tests.
 #
 # LUMAREK_TEST_SANITIZERS=0 leaves out the sanitizer pass (scripts/test-in-debian.sh does).
-# LUMAREK_NICE=N runs it all at that niceness (.ci/run runs it at 10, so that its parts that
-# drive windows and browsers come first).
+# LUMAREK_NICE=N runs it all at that niceness, in a session of its own (.ci/run runs it at
+# 10, so that its parts that drive windows and browsers come first).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -n "${LUMAREK_NICE:-}" ] && [ "$(nice)" != "$LUMAREK_NICE" ]; then
-  exec nice -n "$((LUMAREK_NICE - $(nice)))" bash "$here/test.sh" "$@"
+  # In a session of its own: where the kernel shares the processors out between sessions
+  # first (its autogroups), it is the session's nice value that counts against the others.
+  exec setsid -w nice -n "$((LUMAREK_NICE - $(nice)))" bash "$here/test.sh" "$@"
+fi
+if [ -n "${LUMAREK_NICE:-}" ] && [ -w /proc/self/autogroup ]; then
+  echo "$LUMAREK_NICE" >/proc/self/autogroup 2>/dev/null || true
 fi
 # shellcheck source=scripts/common.sh
 source "$here/common.sh"
