@@ -81,7 +81,9 @@ lumarek_install_packages() {
     # Another script installing at the same time holds the package system's lock: wait for it.
     local lock=(-o DPkg::Lock::Timeout=900)
     lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" update -qq
-    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq --no-install-recommends \
+    # Without a terminal of its own dpkg stays in this session, at its priority.
+    lumarek_sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" -o Dpkg::Use-Pty=0 install -y -qq \
+      --no-install-recommends \
       "${missing[@]}" </dev/null
   fi
 }

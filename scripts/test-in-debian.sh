@@ -85,7 +85,7 @@ stage "Making a minimal Debian $codename system"
 # (the tests read the project's own pages by their file's name).
 unshare --mount --propagation private -- \
   mmdebstrap --mode=root --variant=apt --include=git,ca-certificates --quiet \
-  --dpkgopt=force-unsafe-io --dpkgopt=path-exclude=/var/lib/man-db/auto-update \
+  --dpkgopt=force-unsafe-io --dpkgopt=path-exclude=/var/lib/man-db/auto-update --aptopt='Dpkg::Use-Pty "0"' \
   "$codename" "$root" "${sources[@]}"
 
 stage "Cloning the committed tree"
