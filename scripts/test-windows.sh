@@ -90,6 +90,9 @@ wineserver -w
 cp -a "$WINEPREFIX" "$wine_prefix/template"
 export LUMAREK_WINE_TEMPLATE="$wine_prefix/template"
 wineserver -p </dev/null >/dev/null 2>&1
+# The prefix's services started again now, apart from everything else, as wineboot --init
+# had them: started by the first test program, they would hold its output open.
+wineboot </dev/null >/dev/null 2>&1
 
 stage "Configure and build with $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 # One configure of the whole project; CTest then runs whatever tests it defines.
