@@ -151,8 +151,9 @@ LUMAREK_LINT_MAIN_FILE_CHECKS=misc-unused-using-decls,bugprone-suspicious-includ
 # it: the headers once a batch, not once a file. The checks that look at the main file
 # alone then run over each file on its own, with the compile commands of LINT_BUILD
 # (lumarek_configure_lint), wherever they could find something: in the files with a
-# `using` or with an include of a source file. A file that no batch of BUILD holds, or
-# that shares its batch with files from elsewhere, is linted on its own, whole.
+# `using` or with an include of a source file. A batch is linted with the .clang-tidy of its
+# files' folder. A file that no batch of BUILD holds, or that shares its batch with files
+# from another folder or from elsewhere, is linted on its own, whole.
 lumarek_lint_sources() {
   local build=$1 lint_build=$2
   shift 2
@@ -162,25 +163,34 @@ lumarek_lint_sources() {
     shift
   done
   [ "${1:-}" = -- ] && shift
-  local files=() batches=() alone=() batch included f in_batches
+  local files=() batches=() alone=() batch included f in_batches config
   mapfile -t files < <(cd "$LUMAREK_ROOT" && git ls-files -- "${folders[@]/%//*.cpp}")
-  local -A ours=() covered=()
+  local -A ours=() covered=() configs=()
   for f in "${files[@]}"; do ours[$f]=1; done
   while IFS= read -r batch; do
     mapfile -t included < <(sed -n 's|^#include "'"$LUMAREK_ROOT"'/\(.*\)"$|\1|p' "$batch")
     in_batches=1
     for f in "${included[@]}"; do [ -n "${ours[$f]:-}" ] || in_batches=0; done
-    if [ "${#included[@]}" -gt 0 ] && [ "$in_batches" = 1 ]; then
+    # A batch's files share a folder, and that folder's .clang-tidy is theirs; clang-tidy
+    # would look for one beside the batch, in the build folder.
+    [ "${#included[@]}" -gt 0 ] && [ "$(dirname "${included[@]}" | sort -u | wc -l)" = 1 ] || in_batches=0
+    if [ "$in_batches" = 1 ]; then
       batches+=("$batch")
+      config=$(dirname "${included[0]}")
+      while [ "$config" != . ] && [ ! -f "$LUMAREK_ROOT/$config/.clang-tidy" ]; do config=$(dirname "$config"); done
+      configs[$batch]=$config
       for f in "${included[@]}"; do covered[$f]=1; done
     fi
   done < <(sed -n 's|^ *"file": "\(.*/Unity/unity_[^"]*\)",\?$|\1|p' "$build/compile_commands.json" | sort -u)
   for f in "${files[@]}"; do [ -n "${covered[$f]:-}" ] || alone+=("$f"); done
   echo "clang-tidy over ${#batches[@]} unity batches of $((${#files[@]} - ${#alone[@]})) files, and ${#alone[@]} files on their own"
-  local rc=0
-  if [ "${#batches[@]}" -gt 0 ]; then
-    printf '%s\n' "${batches[@]}" | lumarek_lint "$build" --checks="-${LUMAREK_LINT_MAIN_FILE_CHECKS//,/,-}" "$@" || rc=1
-  fi
+  local rc=0 options
+  for config in $(printf '%s\n' "${configs[@]}" | sort -u); do
+    options=()
+    if [ "$config" != . ]; then options=(--config-file="$LUMAREK_ROOT/$config/.clang-tidy"); fi
+    for batch in "${batches[@]}"; do [ "${configs[$batch]}" = "$config" ] && echo "$batch"; done |
+      lumarek_lint "$build" "${options[@]}" --checks="-${LUMAREK_LINT_MAIN_FILE_CHECKS//,/,-}" "$@" || rc=1
+  done
   if [ "${#alone[@]}" -gt 0 ]; then
     (cd "$LUMAREK_ROOT" && printf '%s\n' "${alone[@]}" | lumarek_lint "$lint_build" "$@") || rc=1
   fi
