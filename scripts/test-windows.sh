@@ -76,6 +76,15 @@ else
 fi
 
 stage "Wine prefix"
+# Every Wine session of the tests starts from a copy of a new prefix made once here, which
+# no server holds once its wineboot has ended (tests/win32/wine_session.sh).
+mkdir -p "$wine_prefix/template"
+WINEPREFIX="$wine_prefix/template" wineboot --init </dev/null >/dev/null 2>&1 || {
+  echo "FAIL: wineboot could not make a Wine prefix"
+  exit 1
+}
+WINEPREFIX="$wine_prefix/template" wineserver -w
+export LUMAREK_WINE_TEMPLATE="$wine_prefix/template"
 # One wine server for the whole run, started apart from everything else: a server that a
 # test program started would hold that program's output open, and CTest would wait for it.
 wineserver -p </dev/null >/dev/null 2>&1
@@ -83,16 +92,6 @@ wineboot --init </dev/null >/dev/null 2>&1 || {
   echo "FAIL: wineboot could not make a Wine prefix"
   exit 1
 }
-# Every Wine session of the tests starts from a copy of this new prefix, taken while no
-# server holds it (tests/win32/wine_session.sh).
-wineserver -k
-wineserver -w
-cp -a "$WINEPREFIX" "$wine_prefix/template"
-export LUMAREK_WINE_TEMPLATE="$wine_prefix/template"
-wineserver -p </dev/null >/dev/null 2>&1
-# The prefix's services started again now, apart from everything else, as wineboot --init
-# had them: started by the first test program, they would hold its output open.
-wineboot </dev/null >/dev/null 2>&1
 
 stage "Configure and build with $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
 # One configure of the whole project; CTest then runs whatever tests it defines.
